@@ -229,7 +229,7 @@ class InputField : public Control {
   std::function<void()> handler_;
 };
 
-/// The objects "name[First]" to "name[Last]".
+/// The objects "name[First]" to "name[Last]". A family of families is a grid.
 template <class Object, int First, int Last>
 class Family {
  public:

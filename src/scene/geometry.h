@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/board.h"
+#include "platform/pose.h"
+
+/// Where things are on the board. Its face lies in the plane y = 0 around the origin, with Start in
+/// the corner at +x, +z, and play runs clockwise.
+namespace corvanta {
+
+inline constexpr float kFieldWidth = 1.5f;
+inline constexpr float kFieldDepth = 2.9f;
+/// From the centre to the inner edge of the Fields, and to their outer edge.
+inline constexpr float kInnerHalfSide = kFieldWidth * (kFieldsPerSide - 1) / 2;
+inline constexpr float kOuterHalfSide = kInnerHalfSide + kFieldDepth;
+
+/// The centre of a Field, turned so that its own -z points at the middle of the board.
+Pose FieldPose(Field field);
+/// One of the four standing spots of a Field.
+Pose LanePose(Field field, int lane);
+/// Where a chip waits on Start before its first move.
+Pose StartingPose(Seat seat);
+/// A chip on its way between two spots; `fraction` runs from 0 to 1.
+Pose FlightPose(const Pose& from, const Pose& to, float fraction);
+
+}  // namespace corvanta

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/settings.h"
+#include "scene/board_scene.h"
+
+namespace corvanta {
+
+/// The style that the player chose on the first screen.
+BoardStyle ChosenStyle(const Settings& settings);
+/// Level 1 to 4.
+BoardStyle CampaignStyle(int level);
+void ChangeStyle(BoardScene& scene, BoardStyle style);
+
+}  // namespace corvanta

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/stage.h"
+
+namespace corvanta {
+
+/// The tooltips that the game asks for at the moment they explain.
+enum class Tip {
+  kSecondEntry = 4,
+  kThrow = 7,
+  kBuyOffer = 8,
+  kRent = 11,
+  kDrawnCard = 12,
+  kTurnedCard = 13,
+  kCornerCard = 14,
+  kOwnField = 15,
+  kBuyOut = 16,
+  kGoldBuyOut = 17,
+  kEndTurn = 18,
+  kHeldCard = 22,
+  kHolidaysFee = 25,
+  kManagementCard = 26,
+};
+
+/// The first-time tooltips and the help covers. Silent online and while switched off.
+class HelpManager : Component {
+ public:
+  /// Binds the help covers and the set-up's help button.
+  explicit HelpManager(const Stage& stage);
+
+  /// Begins the introduction to the set-up menu.
+  void toHelp();
+  /// Shows a tooltip at its control, once a game and never for a computer seat. `kHeldCard` is
+  /// shown only if the player holds a card that ends his stop.
+  void toHelp(Tip tip);
+  /// The tooltips of a turn that opens with the throw button.
+  void ExplainTurn();
+  /// Once a tick: removes the tooltips whose time or subject has gone.
+  void Update();
+};
+
+}  // namespace corvanta
