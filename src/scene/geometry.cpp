@@ -1,5 +1,7 @@
 #include "scene/geometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -33,8 +35,30 @@ Pose StartingPose(Seat seat) {
 }
 
 Pose FlightPose(const Pose& from, const Pose& to, float fraction) {
-  return {glm::mix(from.position, to.position, fraction),
+  if (fraction >= 1) return to;
+  const glm::vec3 a = from.position;
+  const glm::vec3 b = to.position;
+  const float swing = std::atan2(a.z * b.x - a.x * b.z, a.x * b.x + a.z * b.z);
+  const float bearing = std::atan2(a.x, a.z) + swing * fraction;
+  const float radius = glm::mix(std::hypot(a.x, a.z), std::hypot(b.x, b.z), fraction);
+  const float apex = std::min(0.3f + 0.15f * glm::distance(a, b), 3.0f);
+  const float height = apex * 4 * fraction * (1 - fraction);
+  // From corner to corner the circle would leave the board, and the picture with it.
+  const float reach = kOuterHalfSide - 0.7f * height;
+  return {{std::clamp(radius * std::sin(bearing), -reach, reach), height,
+           std::clamp(radius * std::cos(bearing), -reach, reach)},
           glm::slerp(from.rotation, to.rotation, fraction)};
+}
+
+glm::vec3 SpawnPoint(Field field) {
+  const float reach = kDiceHalfSide - 1.5f;
+  return glm::clamp(FieldPose(field).position, -reach, reach) + glm::vec3(0, 2.6f, 0);
+}
+
+glm::vec3 FaceNormal(int face) {
+  constexpr std::array<glm::vec3, 6> kNormals{
+      {{0, 0, 1}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}}};
+  return kNormals.at(face - 1);
 }
 
 }  // namespace corvanta

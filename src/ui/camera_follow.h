@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "scene/framing.h"
 #include "ui/stage.h"
 
 namespace corvanta {
@@ -20,6 +23,23 @@ class CameraFollow : Component {
   void SetScreenRatio(float ratio);
   /// Once a tick. A camera that has settled changes nothing.
   void Update();
+
+ private:
+  Lens LensOf(CameraView view) const;
+  void CutTo(const Pose& pose, const Lens& lens);
+  /// Takes the pose of the view at once, unless it is the follow view, which glides there.
+  void Aim();
+  void Glide();
+  Pose KeepingPiecesInSight(Pose pose);
+
+  std::optional<CameraView> view_;  ///< None during the set-up.
+  float ratio_ = 16.0f / 9;
+  int point_ = 0;  ///< The corner of the static view.
+  Field look_ = kStartField;
+  Pose target_;  ///< The follow pose of `look_`.
+  float temp_ = 1;
+  bool settled_ = true;
+  Seat escorted_ = kNobody;  ///< Whose chip has come into sight, and is not let out of it again.
 };
 
 }  // namespace corvanta
