@@ -82,9 +82,15 @@ void RoomService::Closed(ConnectionId id, std::string_view reason) {
 }
 
 void RoomService::Sweep(ServiceTime now) {
+  if (now - all_heard_since_ < limits_.silence) return;
+  all_heard_since_ = now;
   std::vector<ConnectionId> silent;
   for (const auto& [id, client] : clients_) {
-    if (now - client.last_heard >= limits_.silence) silent.push_back(id);
+    if (now - client.last_heard >= limits_.silence) {
+      silent.push_back(id);
+    } else {
+      all_heard_since_ = std::min(all_heard_since_, client.last_heard);
+    }
   }
   for (const ConnectionId id : silent) Expel(id, "silent");
 }

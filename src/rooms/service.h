@@ -132,6 +132,8 @@ class RoomService {
   Log& log_;
   const ServiceLimits limits_;
   std::map<ConnectionId, Client> clients_;
+  /// Spares most sweeps the walk over every client, which holds up all rooms for milliseconds.
+  ServiceTime all_heard_since_{};
   std::map<std::string, HostedRoom> rooms_;
   /// The rooms that a random join may enter, by founder and so the oldest first.
   std::map<ConnectionId, HostedRoom*> waiting_;

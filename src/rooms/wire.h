@@ -13,6 +13,7 @@
 namespace corvanta::wire {
 
 inline constexpr int kVersion = 1;
+inline constexpr int kDefaultPort = 7464;
 /// A client shows this often that it is alive, by a WebSocket ping if it has nothing to say.
 inline constexpr int kHeartbeatSeconds = 5;
 
