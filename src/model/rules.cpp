@@ -157,19 +157,21 @@ bool CanRemoveEquipment(const GameState& state, Field field) {
   return level > 0 && level == HighestLevel(state, GroupOf(field));
 }
 
-int FullRent(const GameState& state, Field field) {
-  constexpr std::array kByEquipment{2, 6, 18, 54};
+int RentByFieldsHeld(Field field, int held) {
   constexpr std::array kByResourcesHeld{0, 1, 2, 4, 8};
+  return RentNominal(field) * (GroupOf(field) == kResourcesGroup ? kByResourcesHeld[held] : held);
+}
+
+int FullRent(const GameState& state, Field field) {
   const Group group = GroupOf(field);
   const Seat owner = state.fields.owned[field];
   const int nominal = RentNominal(field);
   if (owner == kNobody) return nominal;
   if (IsFirmGroup(group)) {
     if (state.firms.union_[group] == kNobody) return nominal;
-    return nominal * kByEquipment[EquipmentLevel(state, field)];
+    return nominal * kRentByEquipment[EquipmentLevel(state, field)];
   }
-  const int held = HeldCount(state, group, owner);
-  return nominal * (group == kResourcesGroup ? kByResourcesHeld[held] : held);
+  return RentByFieldsHeld(field, HeldCount(state, group, owner));
 }
 
 RentBonus RentBonusOf(const GameState& state, Group group, Seat founder) {

@@ -70,6 +70,11 @@ bool CanRemoveEquipment(const GameState& state, Field field);
 
 enum class RentBonus { kNone, kTrust, kConcern, kMonopoly, kMonopoly100 };
 
+/// What an Organization multiplies the nominal rent by, at each equipment level.
+inline constexpr std::array kRentByEquipment{2, 6, 18, 54};
+
+/// The rent of a Resources, Transport or Gold Field whose owner holds `held` of its group.
+int RentByFieldsHeld(Field field, int held);
 /// The rent of an unpledged Field under its owner's holdings, before the rent factor.
 int FullRent(const GameState& state, Field field);
 RentBonus RentBonusOf(const GameState& state, Group group, Seat founder);

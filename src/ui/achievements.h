@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/stage.h"
 
 namespace corvanta {
@@ -22,6 +24,9 @@ enum class Achievement {
   kAllResources = 25,
 };
 
+/// The achievement for winning campaign level 1; those of levels 2 to 4 follow it.
+inline constexpr int kFirstForLevels = 29;
+
 /// Grants achievements: only in the campaign, only to a human, and each only once.
 class Achievements : Component {
  public:
@@ -33,6 +38,19 @@ class Achievements : Component {
   void GrantForRobots();
   /// The records and achievements of a game that the current player's side has won.
   void RecordEndOfGame();
+
+ private:
+  /// Achievements `first` onward, of which the lowest `reached` are earned.
+  struct Series {
+    int first;
+    int reached;
+  };
+
+  bool CanEarn(Seat seat) const;
+  /// Unlocks what the series has earned. Returns the highest step that is new, if any.
+  std::optional<int> Unlock(Series series);
+  void Grant(Series series, Seat seat);
+  void RecieveAchievement(int achievement);
 };
 
 }  // namespace corvanta

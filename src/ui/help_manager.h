@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <functional>
+
 #include "ui/stage.h"
 
 namespace corvanta {
@@ -37,6 +40,33 @@ class HelpManager : Component {
   void ExplainTurn();
   /// Once a tick: removes the tooltips whose time or subject has gone.
   void Update();
+
+ private:
+  /// A tooltip on the screen.
+  struct Showing {
+    const Node* anchor = nullptr;
+    float seconds_left = 0;
+  };
+
+  bool Enabled() const;
+  bool InCampaign() const;
+  /// Whether the tooltip is due: it is the first time, and a human's turn. It is then never again.
+  bool Claim(int tooltip);
+  /// Runs a step after about as many real seconds, whatever the game speed.
+  void Later(float seconds, std::function<void()> step);
+  void Show(int tooltip, const Node& anchor);
+  const Node& AnchorOf(Tip tip) const;
+
+  void ExplainFirstEntry();
+  void ExplainSecondEntry();
+  void ExplainBuyOffer();
+  void ExplainHeldCard();
+  void ExplainPanel();
+  void ExplainPanelButton();
+  void ExplainIndicator();
+  void HelpOpen(Seat seat);
+
+  std::array<Showing, kTooltipCount + 1> showing_{};
 };
 
 }  // namespace corvanta

@@ -36,6 +36,12 @@ struct Texts {
   std::string Player, diconnect, raitdiscon, technical, turnend, surrender, winner, winners;
   /// The names of computer players.
   std::string ally, enemy, rival, opponent;
+  std::string onTurbo, offTurbo;
+  std::array<std::string, 4> savesLeft;  ///< By the number of saves left.
+  /// The lobby's status: no such room, its name is taken, the server is full, connecting.
+  std::string lost, busy, server, connect;
+  std::string unreachable, connectionLost;
+  std::array<std::string, 7> rank;  ///< Lowest first.
 
   /// The texts that stand in the scenes, by the name under which the view asks for them.
   std::map<std::string, std::string, std::less<>> labels;
@@ -43,5 +49,8 @@ struct Texts {
 
 /// Russian for every language but English.
 const Texts& TextsOf(Language language);
+
+/// The rank that these rating points earn.
+const std::string& RankName(const Texts& texts, int rating);
 
 }  // namespace corvanta
