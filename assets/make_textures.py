@@ -414,7 +414,16 @@ TEXTURES = {
 }
 
 
+def shadow(side=64, reach=28):
+    """The soft edge that panels stretch under themselves; black, with the shape in its alpha."""
+    offset = np.maximum(np.abs(np.arange(side) + 0.5 - side / 2) - (side / 2 - reach), 0)
+    near = np.clip(1 - np.hypot(offset[:, None], offset[None, :]) / reach, 0, 1)
+    alpha = np.round(120 * near**2 * (3 - 2 * near)).astype(np.uint8)
+    return Image.fromarray(np.dstack([np.zeros_like(alpha), alpha]), "LA")
+
+
 def main():
+    shadow().save(OUTPUT / "shadow.png", optimize=True)
     for name in sys.argv[1:] or TEXTURES:
         picture = TEXTURES[name](np.random.default_rng(zlib.crc32(name.encode())))
         pixels = np.round(255 * np.clip(picture, 0, 1)).astype(np.uint8)

@@ -1,0 +1,61 @@
+import QtQuick
+import Corvanta
+
+Window {
+    id: window
+
+    width: 1280
+    height: 720
+    minimumWidth: Theme.minimumWidth
+    minimumHeight: Theme.minimumHeight
+    title: "Corvanta"
+    color: Theme.night
+
+    Binding {
+        target: Theme
+        property: "scale"
+        value: Theme.scaleFor(window.width, window.height)
+    }
+
+    Loader {
+        readonly property var screens: ({
+                "game": "board/BoardScreen.qml"
+            })
+
+        anchors.fill: parent
+        focus: true
+        source: screens[Scene.name] ?? ""
+    }
+
+    Rectangle {
+        id: curtain
+
+        anchors.fill: parent
+        color: Theme.night
+        visible: opacity > 0
+
+        NumberAnimation {
+            id: lift
+
+            target: curtain
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: Theme.slow
+        }
+    }
+
+    Connections {
+        target: Scene
+
+        function onReplaced() {
+            lift.restart();
+        }
+    }
+
+    Shortcut {
+        sequences: ["Escape", "Back"]
+        autoRepeat: false
+        onActivated: Scene.back()
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Corvanta
+
+// Plain text. Given too little room it shrinks, and then elides. With a `node` it shows that
+// label's text without its padding.
+Text {
+    property SceneObject node
+    property int size: Theme.body
+    property bool bold: false
+
+    objectName: node ? node.path : ""
+    text: node ? Theme.trimmed(node.text) : ""
+    textFormat: Text.PlainText
+    color: Theme.text
+    font.family: Theme.sans
+    font.pixelSize: size
+    font.bold: bold
+    font.hintingPreference: Font.PreferNoHinting
+    fontSizeMode: Text.Fit
+    minimumPixelSize: Math.min(size, Math.max(Theme.tiny - 1, 0.6 * size))
+    elide: Text.ElideRight
+    verticalAlignment: Text.AlignVCenter
+}

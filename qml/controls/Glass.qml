@@ -1,0 +1,24 @@
+import QtQuick
+import Corvanta
+
+// A dark panel for controls and light text.
+Rectangle {
+    id: glass
+
+    // Whether it keeps taps from what lies under it.
+    property bool solid: true
+
+    radius: Theme.radius
+    color: Theme.glass
+    border.color: Theme.glassLine
+    border.width: 1
+    border.pixelAligned: false
+
+    Shadow {}
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: glass.solid
+        hoverEnabled: true
+    }
+}

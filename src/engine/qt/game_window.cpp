@@ -1,0 +1,34 @@
+#include "engine/qt/game_window.h"
+
+#include <QIcon>
+
+#include "engine/qt/emoji_provider.h"
+
+namespace corvanta {
+namespace {
+
+template <class Singleton>
+Singleton* InstanceOf(QQmlEngine& engine, const char* name) {
+  return engine.singletonInstance<Singleton*>(qmlTypeId("Corvanta", 1, 0, name));
+}
+
+}  // namespace
+
+void GameWindow::Prepare() {
+  // Subpixel antialiasing leaves coloured fringes on text that moves, fades or turns.
+  qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+GameWindow::GameWindow() {
+  engine_.addImportPath("qrc:/");
+  engine_.addImageProvider("emoji", new EmojiProvider);
+  engine_.load("qrc:/Corvanta/Main.qml");
+  window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
+  if (!window_) qFatal("The game's QML does not load");
+  window_->setIcon(QIcon(":/icon.png"));
+  view_ = InstanceOf<SceneView>(engine_, "Scene");
+  labels_ = InstanceOf<Labels>(engine_, "Labels");
+}
+
+}  // namespace corvanta
