@@ -20,7 +20,7 @@ constexpr float kFreezeAt = 6;
 constexpr float kSampleInterval = 0.3f;
 
 constexpr float kTorque = 100 * std::numbers::sqrt3_v<float>;
-constexpr float kHalfGap = 0.8f;  ///< The dice start this far to either side of the spawn point.
+constexpr float kHalfGap = 0.9f;  ///< The dice start this far to either side of the spawn point.
 constexpr glm::vec3 kRight{1, 0, 0};
 constexpr glm::vec3 kUp{0, 1, 0};
 constexpr glm::vec3 kBack{0, 0, 1};

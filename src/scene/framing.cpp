@@ -60,7 +60,7 @@ Pose FitBoard(glm::quat rotation, const Lens& lens) {
   for (const float x : {-1.0f, 1.0f}) {
     for (const float z : {-1.0f, 1.0f}) {
       *point++ = {x * kOuterHalfSide, 0, z * kOuterHalfSide};
-      *point++ = {x * kLanesEnd, kChipHeight + 0.6f, z * kLanesEnd};
+      *point++ = {x * kLanesEnd, kChipHeight + 0.7f, z * kLanesEnd};
     }
   }
   return Fit(rotation, lens, points);
@@ -79,7 +79,7 @@ Pose FollowPose(Field field, const Lens& lens) {
   };
   const float diagonal = std::abs(off_middle * off_middle * off_middle);
   const float edge = -1.7f - 0.5f * diagonal;
-  const std::array points{near(-5.5f, edge), near(5.5f, edge), near(0, 11.5f + 2 * diagonal)};
+  const std::array points{near(-5.5f, edge), near(5.5f, edge), near(0, 9.5f + 3.5f * diagonal)};
   return Fit(Looking(round, 50), lens, points);
 }
 

@@ -41,10 +41,10 @@ Pose FlightPose(const Pose& from, const Pose& to, float fraction) {
   const float swing = std::atan2(a.z * b.x - a.x * b.z, a.x * b.x + a.z * b.z);
   const float bearing = std::atan2(a.x, a.z) + swing * fraction;
   const float radius = glm::mix(std::hypot(a.x, a.z), std::hypot(b.x, b.z), fraction);
-  const float apex = std::min(0.3f + 0.15f * glm::distance(a, b), 3.0f);
+  const float apex = std::min(0.3f + 0.15f * glm::distance(a, b), 2.0f);
   const float height = apex * 4 * fraction * (1 - fraction);
   // From corner to corner the circle would leave the board, and the picture with it.
-  const float reach = kOuterHalfSide - 0.7f * height;
+  const float reach = kOuterHalfSide - 0.2f - 0.8f * height;
   return {{std::clamp(radius * std::sin(bearing), -reach, reach), height,
            std::clamp(radius * std::cos(bearing), -reach, reach)},
           glm::slerp(from.rotation, to.rotation, fraction)};

@@ -135,7 +135,7 @@ Pose CameraFollow::KeepingPiecesInSight(Pose pose) {
   const glm::vec3 chip = scene_.Player[player()].pose().position + glm::vec3(0, kChipHeight / 2, 0);
   float retreat = Retreat(pose, lens, chip, 0.6f * kChipHeight);
   if (retreat == 0) escorted_ = player();
-  if (escorted_ != player()) {
+  if (escorted_ != player() || !scene_.Player[player()].shown()) {
     escorted_ = kNobody;
     return pose;
   }

@@ -16,10 +16,13 @@ constexpr float kGravity = 30;
 constexpr float kMass = 12;
 /// Twice that of a solid cube, which makes a die tumble on instead of skidding.
 constexpr float kInertia = 2 * kMass / 6;
-constexpr float kMaxSpin = 14;  ///< Radians a second. Any faster and the pips are a blur.
-/// Bullet multiplies the values of the two bodies that touch.
-constexpr float kFriction = 0.8f;
+constexpr float kMaxSpin = 12;  ///< Radians a second. Any faster and the pips are a blur.
+/// Bullet multiplies the values of the two bodies that touch. Dice grip the cloth, but slip on each
+/// other and on the walls, so that none stays leaning.
+constexpr float kDieFriction = 0.1f;
+constexpr float kClothFriction = 6.4f;
 constexpr float kBounce = 0.62f;
+constexpr float kDrag = 0.8f;  ///< The share of its speed that a die loses in a second.
 /// Bullet's own thresholds would freeze a die that is slowly tipping over an edge.
 constexpr float kRestSpeed = 0.05f;
 constexpr float kRestSeconds = 0.15f;
@@ -47,8 +50,7 @@ class BulletDice::Tray {
   explicit Tray(float half_side) : block_({half_side, half_side, half_side}) {
     world_.setGravity({0, -kGravity, 0});
     world_.setForceUpdateAllAabbs(false);
-    AddBlock({0, -half_side, 0}, kFriction);
-    // Slippery walls, so that no die stays leaning on one.
+    AddBlock({0, -half_side, 0}, kClothFriction);
     for (const float side : {-2 * half_side, 2 * half_side}) {
       AddBlock({side, 0, 0}, 0);
       AddBlock({0, 0, side}, 0);
@@ -59,8 +61,9 @@ class BulletDice::Tray {
     btRigidBody::btRigidBodyConstructionInfo info(kMass, nullptr, &cube_,
                                                   {kInertia, kInertia, kInertia});
     info.m_startWorldTransform = ToBullet(pose);
-    info.m_friction = kFriction;
+    info.m_friction = kDieFriction;
     info.m_restitution = kBounce;
+    info.m_linearDamping = kDrag;
     info.m_linearSleepingThreshold = kRestSpeed;
     info.m_angularSleepingThreshold = kRestSpeed;
     assert(!dice_.at(die - 1));
