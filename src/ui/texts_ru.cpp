@@ -268,6 +268,8 @@ Texts Russian() {
   WriteAchievements(texts);
   WriteChat(texts);
   WriteLabels(texts, RussianLabels());
+  texts.labels["GameRules"] = RussianRules();
+  texts.help = RussianTooltips();
   return texts;
 }
 

@@ -110,6 +110,16 @@ void WriteLabels(Texts& texts, std::span<const LabelRow> labels) {
   for (const auto& [key, text] : labels) texts.labels.emplace(key, text);
 }
 
+std::string RulesText(const std::vector<RulesSection>& sections) {
+  std::string text;
+  for (int number = 1; const RulesSection& section : sections) {
+    if (number > 1) text += Breaks(2);
+    text.append("\t\t\t").append(std::to_string(number++)).append(". ").append(section.heading);
+    for (const std::string_view rule : section.rules) text.append("\n•\t").append(rule);
+  }
+  return text;
+}
+
 std::string Underlined(std::string_view text, int underscores) {
   return std::string(text) + '\n' + std::string(underscores, '_');
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/texts.h"
 
@@ -13,6 +14,11 @@ namespace corvanta {
 struct LabelRow {
   std::string_view key;
   std::string_view text;
+};
+
+struct RulesSection {
+  std::string_view heading;
+  std::vector<std::string_view> rules;
 };
 
 /// The words from which the Field tables are put together. The rows of a payment list carry the
@@ -51,13 +57,20 @@ struct FieldWords {
 /// Needs `texts.cheques`.
 void WriteFields(Texts& texts, const FieldWords& words);
 void WriteLabels(Texts& texts, std::span<const LabelRow> labels);
+/// A line for each numbered heading, led by tabs; a line for each rule, led by a bullet and a tab;
+/// and an empty line between two sections.
+std::string RulesText(const std::vector<RulesSection>& sections);
 std::string Underlined(std::string_view text, int underscores);
 std::string Indented(int blanks, std::string_view text);
 
 Texts Russian();
 std::span<const LabelRow> RussianLabels();
+std::string RussianRules();
+std::array<std::string, kTooltipCount + 1> RussianTooltips();
 
 Texts English();
 std::span<const LabelRow> EnglishLabels();
+std::string EnglishRules();
+std::array<std::string, kTooltipCount + 1> EnglishTooltips();
 
 }  // namespace corvanta
