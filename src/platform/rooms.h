@@ -154,7 +154,8 @@ class RoomClient {
   virtual const Room* room() const = 0;
   bool is_master() const { return room() && room()->master == room()->me; }
 
-  /// One update. Like everyone else, this device sees it only once its notice arrives.
+  /// One update. Like everyone else, this device sees it only once its notice arrives. A room
+  /// holds 64 keys with values of up to 512 bytes; to pass that is to lose the connection.
   virtual void SetProperties(RoomProperties changes) = 0;
   /// A call to all, or by the master to the master, reaches this device's listener (if it has
   /// one) before this returns.

@@ -9,7 +9,6 @@ namespace corvanta {
 namespace {
 
 constexpr std::string_view kMalformed = "malformed message";
-constexpr std::string_view kTooManyProperties = "too many properties";
 
 template <typename Request>
 concept AsksForRoom = requires(Request request) {
@@ -22,28 +21,16 @@ SharedText Share(wire::Notice notice) {
   return std::make_shared<const std::string>(wire::Encode(std::move(notice)));
 }
 
-/// Roughly the memory that a property takes.
-std::size_t Weight(const std::string& key, const RoomValue& value) {
-  constexpr std::size_t kEntryBytes = 64;
-  const auto payload = [](const auto& held) -> std::size_t {
-    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(held)>>) {
-      return 0;
-    } else {
-      return held.size() * sizeof(held[0]);
-    }
-  };
-  return kEntryBytes + key.size() + std::visit(payload, value);
-}
-
-std::size_t WeightAfter(const RoomProperties& properties, const RoomProperties& changes) {
-  std::size_t total = 0;
-  for (const auto& [key, value] : properties) total += Weight(key, value);
-  for (const auto& [key, value] : changes) {
-    total += Weight(key, value);
-    const auto old = properties.find(key);
-    if (old != properties.end()) total -= Weight(key, old->second);
-  }
-  return total;
+std::size_t Bytes(const RoomValue& value) {
+  return std::visit(
+      []<typename Held>(const Held& held) {
+        if constexpr (std::is_arithmetic_v<Held>) {
+          return sizeof held;
+        } else {
+          return held.size() * sizeof held[0];
+        }
+      },
+      value);
 }
 
 }  // namespace
@@ -107,6 +94,17 @@ RoomService::Offence RoomService::Admit(Client& client, std::size_t bytes, Servi
   return {};
 }
 
+RoomService::Offence RoomService::Admit(const RoomProperties& present,
+                                        const RoomProperties& changes) const {
+  std::size_t count = present.size();
+  for (const auto& [key, value] : changes) {
+    if (!FitsName(key) || Bytes(value) > limits_.property_bytes) return "property too large";
+    if (!present.contains(key)) ++count;
+  }
+  if (count > limits_.properties_per_room) return "too many properties";
+  return {};
+}
+
 RoomService::Offence RoomService::Dispatch(Client& client, std::string_view text) {
   auto request = wire::DecodeRequest(text);
   if (!request) return kMalformed;
@@ -127,7 +125,7 @@ RoomService::Offence RoomService::Handle(Client& client, wire::Create request) {
   RoomOptions& options = request.options;
   if (!FitsName(request.room)) return kMalformed;
   if (options.max_players < 1 || options.max_players > limits_.players_per_room) return kMalformed;
-  if (WeightAfter({}, options.properties) > limits_.property_bytes) return kTooManyProperties;
+  if (const Offence offence = Admit({}, options.properties)) return offence;
   if (rooms_.contains(request.room)) {
     Tell(client.id, wire::Failed{RoomFailure::kNameTaken});
     return {};
@@ -165,9 +163,7 @@ RoomService::Offence RoomService::Handle(Client& client, wire::JoinRandom reques
 
 RoomService::Offence RoomService::Handle(Client& client, wire::SetProperties request) {
   HostedRoom& room = *client.room;
-  if (WeightAfter(room.properties, request.properties) > limits_.property_bytes) {
-    return kTooManyProperties;
-  }
+  if (const Offence offence = Admit(room.properties, request.properties)) return offence;
   for (const auto& [key, value] : request.properties) room.properties[key] = value;
   TellRoom(room, wire::PropertiesChanged{client.sender(), std::move(request.properties)});
   return {};
@@ -181,13 +177,7 @@ RoomService::Offence RoomService::Handle(Client& client, wire::Call request) {
     output_.Send(room.members.front().connection, text);
     return {};
   }
-  if (request.buffered) {
-    if (room.buffered_bytes + text->size() > limits_.buffered_call_bytes) {
-      return "too many buffered calls";
-    }
-    room.buffered_bytes += text->size();
-    room.buffered_calls.push_back(text);
-  }
+  if (request.buffered) Buffer(client, text);
   // The sender of a call to all has run it already.
   for (const Member& member : room.members) {
     if (member.connection != client.id) output_.Send(member.connection, text);
@@ -232,6 +222,15 @@ RoomService::Offence RoomService::Handle(Client& client, wire::CloseOut request)
     Expel(other->connection, "closed out");
   }
   return {};
+}
+
+void RoomService::Buffer(const Client& client, const SharedText& call) {
+  HostedRoom& room = *client.room;
+  if (room.buffered_bytes + call->size() > limits_.buffered_call_bytes) {
+    return Note(client.id, "finds no space for a buffered call");
+  }
+  room.buffered_bytes += call->size();
+  room.buffered_calls.push_back(call);
 }
 
 void RoomService::Enter(Client& client, HostedRoom& room, std::string nickname) {

@@ -28,8 +28,12 @@ struct ServiceLimits {
   int players_per_room = 8;
   int tokens_per_player = 4;
   std::size_t message_bytes = 8 * 1024;
-  std::size_t property_bytes = 16 * 1024;       ///< For each room.
-  std::size_t buffered_call_bytes = 32 * 1024;  ///< For each room.
+
+  // No player can use up a room's space and so get another closed: overwriting a property never
+  // depends on the rest, and a call that the buffer cannot hold is still passed on.
+  std::size_t properties_per_room = 64;
+  std::size_t property_bytes = 512;
+  std::size_t buffered_call_bytes = 32 * 1024;
 
   /// A message counts once for every `rate_unit_bytes` it begins, so that no one can flood another
   /// player's connection with a few large ones.
@@ -106,6 +110,7 @@ class RoomService {
   using Offence = std::optional<std::string_view>;
 
   Offence Admit(Client& client, std::size_t bytes, ServiceTime now) const;
+  Offence Admit(const RoomProperties& present, const RoomProperties& changes) const;
   Offence Dispatch(Client& client, std::string_view text);
   Offence Handle(Client& client, wire::Create request);
   Offence Handle(Client& client, wire::Join request);
@@ -116,6 +121,7 @@ class RoomService {
   Offence Handle(Client& client, wire::LoadScene request);
   Offence Handle(Client& client, wire::CloseOut request);
 
+  void Buffer(const Client& client, const SharedText& call);
   void Enter(Client& client, HostedRoom& room, std::string nickname);
   void Leave(const Client& client);
   void Expel(ConnectionId id, std::string_view reason);

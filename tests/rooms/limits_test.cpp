@@ -43,6 +43,12 @@ std::string Setting(const std::string& key, std::size_t bytes) {
   return wire::Encode(wire::SetProperties{{{key, std::string(bytes, 'x')}}});
 }
 
+std::string Filling(int keys) {
+  RoomProperties properties;
+  for (int key = 0; key < keys; ++key) properties[std::to_string(key)] = 0;
+  return wire::Encode(wire::SetProperties{properties});
+}
+
 TEST(Limits, AnOffenderIsClosedAndNoOneElse) {
   struct Case {
     ConnectionId who;
@@ -50,8 +56,6 @@ TEST(Limits, AnOffenderIsClosedAndNoOneElse) {
     std::string reason = "malformed message";
   };
   const std::string long_name(kMaxRoomNameBytes + 1, 'x');
-  const std::string buffered =
-      wire::Encode(wire::Call{.buffered = true, .call = {std::string(7000, 'x')}});
   const Case cases[] = {
       {kGuest, {""}},
       {kGuest, {"[]"}},
@@ -75,13 +79,12 @@ TEST(Limits, AnOffenderIsClosedAndNoOneElse) {
        {wire::Encode(wire::Create{"a\nforged line"}), wire::Encode(wire::JoinRandom{})},
        "already in a room"},
       {kGuest, {Setting("a", 8192)}, "message too large"},
-      {kGuest,
-       {Setting("a", 7000), Setting("b", 7000), Setting("a", 7000), Setting("c", 7000)},
-       "too many properties"},
-      {kGuest, std::vector(5, buffered), "too many buffered calls"},
+      {kGuest, {Setting("a", 512), Setting("a", 513)}, "property too large"},
+      {kGuest, {Setting(long_name, 1)}, "property too large"},
+      {kGuest, {Filling(64), Setting("0", 512), Setting("a", 1)}, "too many properties"},
       {kGuest, std::vector(5, wire::Encode(wire::CreateToken{})), "too many tokens"},
       {kGuest, std::vector(500, Calling("")), "too many messages"},
-      {kGuest, std::vector(18, Setting("a", 7000)), "too many messages"},
+      {kGuest, std::vector(18, Calling(wire::Quoted(std::string(7000, 'x')))), "too many messages"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.texts.back().substr(0, 100));

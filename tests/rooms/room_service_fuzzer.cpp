@@ -19,7 +19,8 @@ namespace {
 constexpr ServiceLimits kLimits{.connections = 3,
                                 .tokens_per_player = 2,
                                 .message_bytes = 400,
-                                .property_bytes = 300,
+                                .properties_per_room = 3,
+                                .property_bytes = 16,
                                 .buffered_call_bytes = 300,
                                 .rate_burst = 12};
 

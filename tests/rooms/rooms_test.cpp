@@ -150,6 +150,18 @@ TEST_F(Rooms, CallsReachTheirTargetsOnceAndTheSenderAtOnce) {
   EXPECT_EQ(Join("Dee").Take(), "joined, All by 2");
 }
 
+TEST_F(Rooms, ACallThatTheBufferCannotHoldIsStillPassedOn) {
+  auto [ann, bob, cy] = Three();
+  const std::string large(7000, 'x');
+  for (int i = 0; i < 4; ++i)
+    bob.client.Call(CallTarget::kOthers, {"Fill", {large}}, Buffered::kYes);
+  Run();
+  ann.client.Call(CallTarget::kOthers, {"Over", {large}}, Buffered::kYes);
+  Run();
+  EXPECT_EQ(bob.Take(), "Over by 1*");
+  EXPECT_EQ(Join("Dee").Take(), "joined, Fill by 2, Fill by 2, Fill by 2, Fill by 2");
+}
+
 TEST_F(Rooms, ACallToTheMasterFindsHisSuccessor) {
   auto [ann, bob, cy] = Three();
   network_.Drop(ann.client);

@@ -25,7 +25,7 @@ constexpr int kBeatsOfSilence = 8;
 constexpr auto kRedialPause = 50ms;
 constexpr auto kClosingTime = 5s;
 constexpr int kLocalIdleSeconds = 60;
-constexpr quint64 kMaxNoticeBytes = 256 * 1024;
+constexpr quint64 kMaxNoticeBytes = 512 * 1024;
 
 QString UrlInSettings(const Files& files) {
   const auto text = QString::fromStdString(files.Read(kSettingsFile).value_or(""));
