@@ -89,13 +89,8 @@ void HelpManager::ExplainTurn() {
 void HelpManager::Update() {
   for (int tooltip = 1; tooltip <= kTooltipCount; ++tooltip) {
     if (!scene_.help[tooltip].shown()) continue;
-    Showing& showing = showing_[tooltip];
-    showing.seconds_left -= clock_.delta();
-    const bool card_turns = tooltip == NumberOf(Tip::kDrawnCard) && state_.card.chance;
-    if (showing.seconds_left <= 0 || !showing.anchor->Visible() || card_turns ||
-        scene_.Menu.shown()) {
-      scene_.help[tooltip].Hide();
-    }
+    showing_[tooltip].seconds_left -= clock_.delta();
+    if (!StillApplies(tooltip)) scene_.help[tooltip].Hide();
   }
   for (PropertyPanel& panel : scene_.Interface) {
     if (!panel.Cover.Visible()) panel.HelpCover.Hide();
@@ -123,6 +118,13 @@ void HelpManager::Show(int tooltip, const Node& anchor) {
   bubble.SetText(texts_.help[tooltip]);
   bubble.Anchor.SetText(anchor.Path());
   bubble.Reappear();
+}
+
+bool HelpManager::StillApplies(int tooltip) const {
+  const auto& [anchor, seconds_left] = showing_[tooltip];
+  if (seconds_left <= 0 || !anchor->Visible() || scene_.Menu.shown()) return false;
+  if (tooltip == NumberOf(Tip::kDrawnCard) && state_.card.chance) return false;
+  return anchor != &scene_.MainCard || state_.card.cardIsOpen;
 }
 
 const Node& HelpManager::AnchorOf(Tip tip) const {

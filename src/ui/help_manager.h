@@ -55,6 +55,7 @@ class HelpManager : Component {
   /// Runs a step after about as many real seconds, whatever the game speed.
   void Later(float seconds, std::function<void()> step);
   void Show(int tooltip, const Node& anchor);
+  bool StillApplies(int tooltip) const;
   const Node& AnchorOf(Tip tip) const;
 
   void ExplainFirstEntry();

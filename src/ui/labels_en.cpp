@@ -1,15 +1,16 @@
 #include "ui/wording.h"
 
 namespace corvanta {
-namespace {
 
 // One label a line, in the same order as in labels_ru.cpp.
 // clang-format off
-constexpr LabelRow kLabels[] = {
+std::vector<LabelRow> EnglishLabels() {
+  return {
     // Title menu
     {"GameName", "CORVANTA"},
     {"LocalGame", "LOCAL GAME"},
     {"Rules", "GAME RULES"},
+    {"GameRules", EnglishRules()},
     {"MultiGame", "MULTIPLAYER"},
     {"Exit", "EXIT GAME"},
     {"RatingText", "Rating Points"},
@@ -122,11 +123,8 @@ constexpr LabelRow kLabels[] = {
     {"Turn", "TURNS\n"},
     {"Rating", "RATING\n"},
     {"EndExit", "MAIN MENU"},
-};
+  };
+}
 // clang-format on
-
-}  // namespace
-
-std::span<const LabelRow> EnglishLabels() { return kLabels; }
 
 }  // namespace corvanta

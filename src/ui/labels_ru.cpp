@@ -1,15 +1,16 @@
 #include "ui/wording.h"
 
 namespace corvanta {
-namespace {
 
 // One label a line, in the same order as in labels_en.cpp.
 // clang-format off
-constexpr LabelRow kLabels[] = {
+std::vector<LabelRow> RussianLabels() {
+  return {
     // Title menu
     {"GameName", "КОРВАНТА"},
     {"LocalGame", "ЛОКАЛЬНАЯ ИГРА"},
     {"Rules", "ПРАВИЛА ИГРЫ"},
+    {"GameRules", RussianRules()},
     {"MultiGame", "ИГРА ПО СЕТИ"},
     {"Exit", "ВЫХОД"},
     {"RatingText", "Очки Рейтинга"},
@@ -122,11 +123,8 @@ constexpr LabelRow kLabels[] = {
     {"Turn", "ХОДЫ\n"},
     {"Rating", "РЕЙТИНГ\n"},
     {"EndExit", "ГЛАВНОЕ МЕНЮ"},
-};
+  };
+}
 // clang-format on
-
-}  // namespace
-
-std::span<const LabelRow> RussianLabels() { return kLabels; }
 
 }  // namespace corvanta

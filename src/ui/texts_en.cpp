@@ -273,7 +273,6 @@ Texts English() {
   WriteAchievements(texts);
   WriteChat(texts);
   WriteLabels(texts, EnglishLabels());
-  texts.labels["GameRules"] = EnglishRules();
   texts.help = EnglishTooltips();
   return texts;
 }

@@ -268,7 +268,6 @@ Texts Russian() {
   WriteAchievements(texts);
   WriteChat(texts);
   WriteLabels(texts, RussianLabels());
-  texts.labels["GameRules"] = RussianRules();
   texts.help = RussianTooltips();
   return texts;
 }

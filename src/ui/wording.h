@@ -13,7 +13,7 @@ namespace corvanta {
 
 struct LabelRow {
   std::string_view key;
-  std::string_view text;
+  std::string text;
 };
 
 struct RulesSection {
@@ -64,12 +64,12 @@ std::string Underlined(std::string_view text, int underscores);
 std::string Indented(int blanks, std::string_view text);
 
 Texts Russian();
-std::span<const LabelRow> RussianLabels();
+std::vector<LabelRow> RussianLabels();
 std::string RussianRules();
 std::array<std::string, kTooltipCount + 1> RussianTooltips();
 
 Texts English();
-std::span<const LabelRow> EnglishLabels();
+std::vector<LabelRow> EnglishLabels();
 std::string EnglishRules();
 std::array<std::string, kTooltipCount + 1> EnglishTooltips();
 

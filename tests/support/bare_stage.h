@@ -13,6 +13,11 @@ class MemorySettings : public SettingsStore {
   std::optional<Settings> stored;
 };
 
+/// Ticks until so many game seconds have passed. The clock must not be paused.
+inline void Wait(Clock& clock, float seconds) {
+  for (; seconds > 0; seconds -= clock.delta()) clock.Tick();
+}
+
 /// A board scene with no game on it, for trying one component alone.
 struct BareStage {
   explicit BareStage(Language language = Language::kEn, std::uint64_t seed = 1)
