@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <optional>
+#include <string_view>
+
+#include "engine/qt/game_window.h"
+#include "platform/scene.h"
+#include "ui/texts.h"
+#include "window/driver/animation_clock.h"
+
+namespace corvanta {
+
+inline constexpr QSize kPhone{800, 360};
+inline constexpr QSize kDesktop{1280, 720};
+
+/// The real window, worked as a player would work it. Time passes only in `Run`, as fast as the
+/// machine allows. Whatever goes wrong, a QML warning included, fails the test.
+class WindowDriver {
+ public:
+  /// Shows a scene that the test sets by hand.
+  WindowDriver(Scene& scene, const Texts& texts, QSize size = kDesktop);
+
+  /// Lets real seconds pass.
+  WindowDriver& Run(float seconds);
+  WindowDriver& Resize(QSize size);
+
+  /// Each of these fails if the object is not on screen, or lies under something else. `spot` is
+  /// where to hit it, in fractions of its size.
+  WindowDriver& Click(const Node& node, QPointF spot = {0.5, 0.5});
+  WindowDriver& Drag(const Scrollbar& bar, float value);
+  WindowDriver& Type(const InputField& input, std::string_view text);
+  WindowDriver& Press(Qt::Key key);
+
+  /// In pixels; none while the object is not drawn.
+  std::optional<QRectF> PlaceOf(const Node& node);
+  /// What the item that stands for a label says.
+  std::string TextOf(const Node& node);
+  QImage Picture();
+
+  QQuickWindow& window() { return game_window_.window(); }
+
+ private:
+  QQuickItem* ItemFor(const Node& node);
+  /// Presses the pointer on the object, and says where.
+  std::optional<QPoint> PressOn(const Node& node, QPointF spot);
+
+  AnimationClock animations_;
+  GameWindow game_window_;
+};
+
+}  // namespace corvanta
