@@ -4,5 +4,7 @@ import Corvanta
 // The scene "game", bottom to top. The 3D world is drawn in pixels, so it lies under the canvas.
 Item {
     UnitCanvas {
+        Hud {}
+        TopButtons {}
     }
 }

@@ -77,9 +77,9 @@ void SceneView::Changed(Node& node) {
 }
 
 void SceneView::Triggered(Node& node, std::string_view animation) {
-  SceneObject* object = by_node_.value(&node);
-  if (!object) return;
   FlushSoon();
+  // The item that wants the trigger may come into being only with the changes before it.
+  SceneObject* object = ObjectAt(QString::fromStdString(node.Path()));
   triggers_.emplace_back(object, QString::fromStdString(std::string(animation)));
 }
 

@@ -1,0 +1,59 @@
+import QtQuick
+import Corvanta
+
+// The turn's own buttons, under the right thumb. The one that moves the game on is always lowest.
+Item {
+    id: actions
+
+    readonly property real mainHeight: 72
+
+    width: 114
+    height: mainHeight
+
+    Column {
+        anchors { bottom: parent.top; bottomMargin: 6 }
+        spacing: 6
+
+        GameButton {
+            width: actions.width
+            node: Scene.node("HollidaysPay")
+            emoji: Theme.spritePicture("Holidays")
+            text: Labels.HolidaysFeeButton
+            textSize: Theme.small
+        }
+
+        GameButton {
+            width: actions.width
+            node: Scene.node("TradeButton")
+            icon: "handshake"
+            text: Labels.DealButton
+        }
+    }
+
+    MainAction {
+        node: Scene.node("Turn")
+        icon: "casino"
+        text: Labels.ThrowButton
+    }
+
+    MainAction {
+        node: Scene.node("End")
+        icon: "done_all"
+        text: Labels.EndButton
+    }
+
+    component MainAction: GameButton {
+        anchors.fill: parent
+        kind: GameButton.Primary
+        stacked: true
+        attention: true
+        iconSize: 32
+        radius: 16
+        // Brass promises that a tap will work, which it will not on somebody else's turn.
+        opacity: node.inReach ? 1 : 0.6
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.slow }
+        }
+    }
+}

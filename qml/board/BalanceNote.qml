@@ -1,0 +1,67 @@
+import QtQuick
+import Corvanta
+
+// The last change of a balance, beside its owner's plate: a gain floats up, a loss sinks.
+Glass {
+    id: note
+
+    readonly property SceneObject node: Scene.node("BalanceInterface")
+    property bool gain: true
+    property int seat: 1
+    property real drift: 0
+
+    objectName: node.path
+    x: 174
+    y: Theme.gap + 44 * (seat - 1) + (gain ? -drift : drift)
+    width: Math.max(difference.width, balance.width) + 24
+    height: 40
+    solid: false
+    opacity: 0
+    visible: opacity > 0
+    color: gain ? Theme.inkGain : Theme.inkLoss
+    border.color: gain ? Theme.gain : Theme.loss
+
+    Caption {
+        id: difference
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1
+        size: Theme.large
+        bold: true
+    }
+
+    Caption {
+        id: balance
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 22
+        size: Theme.tiny
+    }
+
+    // The panel may go on to another seat while the note is still up, so the note keeps a copy.
+    Connections {
+        target: note.node
+
+        function onTriggered(name: string) {
+            note.gain = name === "Raise";
+            note.seat = note.node.number;
+            difference.text = Theme.trimmed(note.node.child("differentText").text);
+            balance.text = Theme.trimmed(note.node.child("balanceText").text);
+            showing.restart();
+        }
+    }
+
+    SequentialAnimation {
+        id: showing
+
+        ParallelAnimation {
+            NumberAnimation { target: note; property: "opacity"; from: 0; to: 1; duration: Theme.quick }
+            NumberAnimation { target: note; property: "drift"; from: -20; to: 0; duration: Theme.slow; easing.type: Easing.OutBack }
+        }
+        PauseAnimation { duration: Theme.gameTime(2) }
+        ParallelAnimation {
+            NumberAnimation { target: note; property: "opacity"; to: 0; duration: Theme.slow }
+            NumberAnimation { target: note; property: "drift"; to: 16; duration: Theme.slow; easing.type: Easing.InQuad }
+        }
+    }
+}

@@ -1,0 +1,113 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Corvanta
+
+// A panel's Fields, one column for each group: folded, a token for each; unfolded, the cards. It
+// takes no more of its room than it needs.
+Glass {
+    id: holdings
+
+    required property SceneObject panel
+    required property real roomX
+    required property real roomY
+
+    readonly property int columnCount: 15
+    // More than these need sliding.
+    readonly property int columnsInSight: 12
+    readonly property real padding: 6
+    readonly property bool open: panel.child("PlayerButton").on
+    readonly property SceneObject slide: panel.child("SlidingButton")
+
+    // For each column, the four cells from the bottom up, and the indicator.
+    readonly property var columns: Array.from({ length: columnCount }, (_, column) => ({
+                cells: [1, 2, 3, 4].map(row => panel.child(`Slots[${row}][${column}]`)),
+                indicator: panel.child(`FirmIndicators[${column}]`)
+            }))
+    readonly property var heights: columns.map(column => column.indicator.shown ? 4 : column.cells.map(cell => cell.shown).lastIndexOf(true) + 1)
+    readonly property int usedColumns: heights.map(rows => rows > 0).lastIndexOf(true) + 1
+    readonly property int usedRows: Math.max(1, ...heights)
+
+    readonly property int across: Math.max(1, open && slide.shown ? Math.min(usedColumns, columnsInSight) : usedColumns)
+    readonly property real pitchX: Math.min(open ? 58 : 40, (roomX - 2 * padding) / across)
+    readonly property real pitchY: Math.min(64, (roomY - 2 * padding) / usedRows)
+
+    visible: usedColumns > 0 || open
+    width: usedColumns > 0 ? across * pitchX + 2 * padding : empty.implicitWidth + 32
+    height: open && usedColumns > 0 ? usedRows * pitchY + 2 * padding : 52
+    border.color: Theme.playerColors[panel.tint]
+
+    Behavior on width {
+        NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
+    }
+
+    Behavior on height {
+        NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
+    }
+
+    Caption {
+        id: empty
+
+        anchors.centerIn: parent
+        visible: holdings.usedColumns === 0
+        text: Labels.NoProperty
+        color: Theme.textSoft
+    }
+
+    TapArea {
+        node: holdings.panel.child("PlayerButton")
+        objectName: ""
+        visible: !holdings.open
+    }
+
+    Item {
+        anchors { fill: parent; margins: holdings.padding - 1 }
+        clip: true
+
+        Row {
+            x: 1 - (holdings.open && holdings.slide.on ? (holdings.usedColumns - holdings.across) * holdings.pitchX : 0)
+            y: 1
+            height: parent.height - 2
+
+            Behavior on x {
+                NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutCubic }
+            }
+
+            Repeater {
+                model: holdings.columnCount
+
+                HoldingsColumn {
+                    required property int index
+
+                    width: holdings.pitchX
+                    height: parent.height
+                    cells: holdings.columns[index].cells
+                    indicator: holdings.columns[index].indicator
+                    open: holdings.open
+                    pitch: holdings.pitchY
+                }
+            }
+        }
+    }
+
+    // The money cover shows as a padlock on the panel's corner.
+    Reveal {
+        anchors { right: parent.right; top: parent.top; margins: -7 }
+        width: 22
+        height: 22
+        shown: holdings.open && holdings.usedColumns > 0 && holdings.panel.child("Cover").shown
+        fromScale: 0
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 11
+            color: Theme.night
+            border.color: Theme.textSoft
+        }
+
+        Icon {
+            anchors.centerIn: parent
+            name: "lock_clock"
+            size: 14
+        }
+    }
+}
