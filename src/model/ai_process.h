@@ -25,7 +25,6 @@ enum class AiProcess {
   kExchangeAllGold = 24,
   kExchangeGold = 25,
   kBuyGoldField = 26,
-  kAfterPledge = 27,
   kClosePledge = 28,
   kPledgeCard = 29,
   kDebt = 30,
@@ -42,7 +41,6 @@ enum class AiProcess {
   kPickOwnField = 42,
   kSetDealAmount = 43,
   kOfferDeal = 44,
-  kAfterDeal = 46,
   kStopped = 50,
 };
 

@@ -19,6 +19,7 @@ enum class CardEffect {
   kHeld,         ///< Stays with the player until it ends a stop.
   kFreeChoice,
   kPenaltyAuction,
+  // The moves come last.
   kToParking,
   kToStart,
   kToCrash,
@@ -27,6 +28,8 @@ enum class CardEffect {
   kFiveBack,
   kEightBack,
 };
+
+constexpr bool MovesChip(CardEffect effect) { return effect >= CardEffect::kToParking; }
 
 /// The deck of a Chance or Penalty Field.
 Deck DeckAt(Field field);

@@ -15,11 +15,7 @@ bool AllWithin(std::span<const int> values, int low, int high) {
   return std::ranges::all_of(values, [&](int value) { return Within(value, low, high); });
 }
 
-/// A seat that has left, or is leaving, keeps stale panel entries and owns nothing.
-bool IsPlaying(const GameState& state, Seat seat) {
-  return state.chips.active[seat] && !(state.turn.deaht && seat == state.players.player);
-}
-
+/// A seat that has left keeps stale panel entries, which mean nothing.
 bool EveryPlayer(const GameState& state, const auto& holds) {
   return std::ranges::all_of(kSeats,
                              [&](Seat seat) { return !IsPlaying(state, seat) || holds(seat); });

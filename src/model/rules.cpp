@@ -61,6 +61,18 @@ bool OneSideIsLeft(const GameState& state) {
   });
 }
 
+Seat LeaderByCapital(const GameState& state) {
+  int lead_of_first = 0;
+  Seat opponent = kNobody;
+  for (const Seat seat : kSeats) {
+    if (state.players.team[seat] == 0) continue;
+    const int capital = state.chips.active[seat] ? state.bank.capital[seat] : 0;
+    lead_of_first += AreTeammates(state, seat, 1) ? capital : -capital;
+    if (!AreTeammates(state, seat, 1)) opponent = seat;
+  }
+  return lead_of_first > 0 ? 1 : opponent;
+}
+
 int StopLength(Field field) {
   switch (KindOf(field)) {
     case FieldKind::kAmbulance:
@@ -205,6 +217,15 @@ int SellerPercent(const GameState& state, Seat owner) {
 bool CollectsRent(const GameState& state, Seat owner) {
   const Field field = state.chips.position[owner];
   return field != kHolidaysField && field != kCrashField;
+}
+
+bool CanPartWith(const GameState& state, Seat seat, Field field) {
+  return state.fields.owned[field] == seat && !IsEquipped(state, GroupOf(field));
+}
+
+bool CanChooseFreely(const GameState& state, Field field) {
+  return GroupOf(field) != 0 && state.fields.owned[field] == kNobody &&
+         Price(field) <= state.bank.count[state.players.player];
 }
 
 int PaymentLimit(const GameState& state, Seat seat) {

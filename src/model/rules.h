@@ -23,9 +23,16 @@ inline constexpr int kRobotLevel = 3;
 inline Field CurrentField(const GameState& state) {
   return state.chips.position[state.players.player];
 }
+/// In the game, and not in the middle of leaving it.
+inline bool IsPlaying(const GameState& state, Seat seat) {
+  return state.chips.active[seat] && !(state.turn.deaht && seat == state.players.player);
+}
 bool AreTeammates(const GameState& state, Seat seat, Seat other);
 /// One player is left, or one team.
 bool OneSideIsLeft(const GameState& state);
+/// At the rating match's turn limit: a seat of the team with the larger capital. Seat 1 moved
+/// first, so its team loses a tie.
+Seat LeaderByCapital(const GameState& state);
 /// What the stop counter starts at on this stop Field.
 int StopLength(Field field);
 
@@ -90,8 +97,12 @@ int SellerPercent(const GameState& state, Seat owner);
 /// An owner on Holidays or in a Crash collects nothing.
 bool CollectsRent(const GameState& state, Seat owner);
 
-// Deals
+// Deals and choices
 
+/// The seat holds the Field and no equipment ties it down.
+bool CanPartWith(const GameState& state, Seat seat, Field field);
+/// The Field belongs to the Bank and the current player can pay for it.
+bool CanChooseFreely(const GameState& state, Field field);
 /// The most that the seat can pay in a deal.
 int PaymentLimit(const GameState& state, Seat seat);
 /// How a computer partner answers the deal that lies on the table.

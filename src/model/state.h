@@ -161,6 +161,7 @@ struct Turn {
   float timer = 0;      ///< Game seconds since the last action.
   bool Ai = false;      ///< The computer is armed to take the step `process`.
   AiProcess process = AiProcess::kBeforeRoll;
+  bool property = false;  ///< The computer has weighed its debt against its property this turn.
 
   int dice1 = 0;
   int dice2 = 0;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "core/core_component.h"
+#include "model/operation.h"
+
+namespace corvanta {
+
+/// What every step of a turn shares.
+///
+/// A step runs from a move to the moment when someone must act again, however many timed steps,
+/// flights and cards lie between. It begins once and is handed off once. Meanwhile the screen is
+/// covered, the computer waits, and no move of another device is replayed.
+class TurnFlow : CoreComponent {
+ public:
+  using CoreComponent::CoreComponent;
+
+  void BeginStep();
+  /// Begins the step of a move made on this device, and tells the other devices of it.
+  void Send(const Operation& operation);
+  /// Ends the step: the current player must act next, or `actor`.
+  void HandOff() { HandOff(player()); }
+  void HandOff(Seat actor);
+  /// Sets the covers and notices for whoever must act, after a seat has changed hands between a
+  /// human and the computer.
+  void ShowActor();
+
+  /// If the computer plays the seat, it takes this step after its usual pause and
+  /// `extra_real_seconds` more.
+  void ArmAiStep(AiProcess process, float extra_real_seconds = 0);
+  void ArmAiStepFor(Seat actor, AiProcess process);
+
+  /// Changes a balance where the players see it.
+  void ChangeBalance(Seat seat, int amount);
+  void ShowBalance(Seat seat) { ChangeBalance(seat, 0); }
+
+  /// Hears of every move made on this device, for the simulator's log.
+  void OnMove(std::function<void(const Operation&)> listener) { listener_ = std::move(listener); }
+
+ private:
+  std::function<void(const Operation&)> listener_;
+};
+
+}  // namespace corvanta
