@@ -42,13 +42,12 @@ void TurnFlow::ShowActor() {
 }
 
 void TurnFlow::ArmAiStep(AiProcess process, float extra_real_seconds) {
-  ArmAiStepFor(player(), process);
-  state_.turn.timer = -extra_real_seconds * clock_.time_scale();
+  ArmAiStepFor(player(), process, extra_real_seconds);
 }
 
-void TurnFlow::ArmAiStepFor(Seat actor, AiProcess process) {
+void TurnFlow::ArmAiStepFor(Seat actor, AiProcess process, float extra_real_seconds) {
   state_.turn.process = process;
-  state_.turn.timer = 0;
+  state_.turn.timer = -extra_real_seconds * clock_.time_scale();
   state_.turn.Ai = state_.match.ai[actor];
 }
 

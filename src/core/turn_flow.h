@@ -29,7 +29,7 @@ class TurnFlow : CoreComponent {
   /// If the computer plays the seat, it takes this step after its usual pause and
   /// `extra_real_seconds` more.
   void ArmAiStep(AiProcess process, float extra_real_seconds = 0);
-  void ArmAiStepFor(Seat actor, AiProcess process);
+  void ArmAiStepFor(Seat actor, AiProcess process, float extra_real_seconds = 0);
 
   /// Changes a balance where the players see it.
   void ChangeBalance(Seat seat, int amount);
