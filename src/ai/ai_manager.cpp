@@ -15,15 +15,14 @@ AIManager::AIManager(const Stage& stage, Managers& managers, FirmManager& firm,
                      ChancesManager& chances, TradeManager& trade)
     : CoreComponent(stage, managers), firm_(firm), chances_(chances), trade_(trade) {}
 
-std::optional<AiProcess> AIManager::Update() {
+void AIManager::Update() {
   Turn& turn = state_.turn;
   const bool armed = state_.match.ai[turn.actor] && (turn.Ai || taken_over_[turn.actor]);
-  if (!armed || turn.action || turn.timer < kPauseSeconds || state_.play.over) return std::nullopt;
+  if (!armed || turn.action || turn.timer < kPauseSeconds || state_.play.over) return;
   turn.Ai = false;
   if (std::exchange(taken_over_[turn.actor], false)) turn.process = ProcessForScreen();
-  const AiProcess step = turn.process;
+  if (listener_) listener_(turn.process);
   AI();
-  return step;
 }
 
 void AIManager::AI() {

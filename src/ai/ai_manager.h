@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ai/decisions.h"
 #include "core/core_component.h"
 #include "model/operation.h"
@@ -19,8 +21,10 @@ class AIManager : CoreComponent {
   AIManager(const Stage& stage, Managers& managers, FirmManager& firm, ChancesManager& chances,
             TradeManager& trade);
 
-  /// Once a tick. Says which step it took, if any.
-  std::optional<AiProcess> Update();
+  /// Once a tick.
+  void Update();
+  /// Hears of every step that it takes, for the simulator's tally.
+  void OnStep(std::function<void(AiProcess)> listener) { listener_ = std::move(listener); }
   /// The computer plays this seat from now on, from wherever its player left off.
   void TakeOver(Seat seat);
 
@@ -51,6 +55,7 @@ class AIManager : CoreComponent {
   FirmManager& firm_;
   ChancesManager& chances_;
   TradeManager& trade_;
+  std::function<void(AiProcess)> listener_;
   DealPlan deal_;
   PerSeat<bool> taken_over_{};
 };

@@ -76,7 +76,8 @@ class Manager {
         if (auto plan = AskMateForGold()) return plan;
         if (!founded) return Plan{.kind = Kind::kFound, .group = group};
         // A window in which it would buy nothing is not worth opening.
-        if (PlaceToEquip(state_, group, cheques_)) return Plan{.kind = Kind::kEquip, .group = group};
+        if (PlaceToEquip(state_, group, cheques_))
+          return Plan{.kind = Kind::kEquip, .group = group};
       }
     }
     saving_ = true;
@@ -142,14 +143,16 @@ class Manager {
 
   /// A Field is worth its price once more to the only one of the two who holds gold.
   int SwapValue(Field field, Seat receiver, Seat giver) const {
-    const bool gold_edge = GoldFieldsHeld(state_, receiver) > 0 && GoldFieldsHeld(state_, giver) == 0;
+    const bool gold_edge =
+        GoldFieldsHeld(state_, receiver) > 0 && GoldFieldsHeld(state_, giver) == 0;
     return HoldingValue(state_, field) + (gold_edge ? Price(field) : 0);
   }
 
   std::optional<Plan> Redeem() const {
     for (const Field field : FirmFields()) {
       const int cost = HalfPrice(field);
-      if (state_.fields.owned[field] != me_ || !IsPledged(state_, field) || cheques_ < cost) continue;
+      if (state_.fields.owned[field] != me_ || !IsPledged(state_, field) || cheques_ < cost)
+        continue;
       const Group group = GroupOf(field);
       const bool completes = IsFirmGroup(group) && HoldsWholeGroup(state_, group, me_);
       if (completes || (!saving_ && cheques_ * 0.6 >= cost)) return Plan{Kind::kRedeem, field};

@@ -19,7 +19,17 @@ struct DealPlan {
 };
 
 struct Plan {
-  enum class Kind { kRoll, kExchangeGold, kDeal, kFound, kEquip, kRedeem, kPledge, kSell, kSurrender };
+  enum class Kind {
+    kRoll,
+    kExchangeGold,
+    kDeal,
+    kFound,
+    kEquip,
+    kRedeem,
+    kPledge,
+    kSell,
+    kSurrender
+  };
 
   Kind kind = Kind::kRoll;
   Field field = 0;  ///< To redeem or pledge.

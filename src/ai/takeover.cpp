@@ -40,7 +40,8 @@ AiProcess AIManager::ProcessForMainCard() const {
   if (state_.turn.rent) return kRentCard;
   if (state_.turn.repurchase) return kRepurchaseDecision;
   if (state_.turn.buy) {
-    const bool chose_half_price = IsPledged(state_, state_.card.field) && scene_.BuyInterface.shown();
+    const bool chose_half_price =
+        IsPledged(state_, state_.card.field) && scene_.BuyInterface.shown();
     return chose_half_price ? kPressBuy : kBuyDecision;
   }
   const bool is_drawn_card = kind == FieldKind::kChance || kind == FieldKind::kShtraf;

@@ -95,7 +95,8 @@ Purchase DecidePurchase(const GameState& state, Occasion occasion) {
   const Field field = CurrentField(state);
   const int cheques = state.bank.count[state.players.player];
   const int need = Need(state, state.players.player, field, occasion);
-  if (cheques >= Price(field)) return need >= kNeedToBuy ? Purchase::kFullPrice : Purchase::kDecline;
+  if (cheques >= Price(field))
+    return need >= kNeedToBuy ? Purchase::kFullPrice : Purchase::kDecline;
   const bool can_buy_pledged = occasion == Occasion::kPurchase && GroupOf(field) != kGoldGroup &&
                                cheques >= HalfPrice(field);
   return can_buy_pledged && need >= kNeedToBuyPledged ? Purchase::kHalfPrice : Purchase::kDecline;

@@ -5,9 +5,9 @@
 namespace corvanta {
 
 enum class TransferKind {
-  kPurchase,    ///< From the Bank, by a buy-out or at an auction. It counts towards `fond`.
+  kPurchase,  ///< From the Bank, by a buy-out or at an auction. It counts towards `fond`.
   kGoldBuyOut,
-  kDeal,        ///< A pledged Field stays pledged.
+  kDeal,  ///< A pledged Field stays pledged.
 };
 
 /// The players: their panels and plates, what they own, and their coming and going.

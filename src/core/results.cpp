@@ -39,7 +39,8 @@ void Results::RatingWinner(Rated winner, Rated loser) {
   int row = 0;
   const auto add_allies = [&](Seat human, bool active) {
     for (const Seat ally : kSeats) {
-      if (ally != human && AreTeammates(state_, ally, human) && state_.chips.active[ally] == active) {
+      if (ally != human && AreTeammates(state_, ally, human) &&
+          state_.chips.active[ally] == active) {
         FillRow(row++, ally);
       }
     }
@@ -86,9 +87,9 @@ ResultRow& Results::FillRow(int row, Seat seat, int extra_turns) {
 
 void Results::ShowEndMenuLater() {
   clock_.After(kAnnouncementSeconds, [this] {
-    for (Node* gone : std::initializer_list<Node*>{&scene_.Info, &scene_.MainMenuButton,
-                                                   &scene_.Menu, &scene_.ViewButton,
-                                                   &scene_.GameInterface}) {
+    for (Node* gone :
+         std::initializer_list<Node*>{&scene_.Info, &scene_.MainMenuButton, &scene_.Menu,
+                                      &scene_.ViewButton, &scene_.GameInterface}) {
       gone->Hide();
     }
     clock_.SetTimeScale(kEndMenuTimeScale);

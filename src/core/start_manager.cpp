@@ -167,7 +167,8 @@ void StartManager::SaveNames() {
 }
 
 std::string StartManager::NameOf(const SetupEntry& entry, Seat seat) const {
-  const std::string& name = IsBlank(entry.Input.text()) ? entry.defaultName.text() : entry.Input.text();
+  const std::string& name =
+      IsBlank(entry.Input.text()) ? entry.defaultName.text() : entry.Input.text();
   return IsGenericName(name) ? texts_.Player + std::to_string(seat) : name;
 }
 

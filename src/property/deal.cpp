@@ -74,7 +74,8 @@ void TradeManager::PlayerChange(Field field) {
 
 /// A Field that is there already, or a fifth one, changes nothing.
 void TradeManager::AddItem(Items& items, Field field) {
-  const auto place = std::ranges::find_if(items, [&](Field item) { return item == 0 || item == field; });
+  const auto place =
+      std::ranges::find_if(items, [&](Field item) { return item == 0 || item == field; });
   if (place != items.end()) *place = field;
   ShowDeal();
 }

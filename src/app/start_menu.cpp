@@ -1,0 +1,28 @@
+#include "app/start_menu.h"
+
+#include "save/game_file.h"
+
+namespace corvanta {
+
+StartMenu::StartMenu(const Surroundings& around)
+    : around_(around),
+      first_screen_(
+          {scene_, clock_, around.settings, around.store, around.audio, around.platform.log},
+          *this) {}
+
+void StartMenu::Tick() { clock_.Tick(); }
+
+void StartMenu::StartGame(PlayMode mode) {
+  if (mode != PlayMode::kContinueAutosave && mode != PlayMode::kLoadSavedGame) {
+    around_.navigator.OpenBoard(mode, std::nullopt);
+    return;
+  }
+  const SaveSlot slot = mode == PlayMode::kContinueAutosave ? SaveSlot::kAuto : SaveSlot::kManual;
+  if (auto saved = ReadGame(around_.platform.files, slot, SavedGame(), around_.platform.log)) {
+    around_.navigator.OpenBoard(mode, std::move(saved));
+  } else {
+    around_.audio.Play(Sound::kAlert);
+  }
+}
+
+}  // namespace corvanta
