@@ -15,6 +15,8 @@ namespace {
 constexpr glm::vec2 kSmallestScreen{800, 360};
 constexpr glm::vec2 kLeftAndBottomControls{170, 60};
 constexpr glm::vec2 kRightAndTopControls{130, 52};
+/// How far the dice roll, but for a few.
+constexpr float kDiceRun = 6.5f;
 
 /// The edges of the clearing, as sideways and upward offsets per unit of depth.
 struct Clearing {
@@ -69,18 +71,20 @@ Pose FitBoard(glm::quat rotation, const Lens& lens) {
 }  // namespace
 
 Pose FollowPose(Field field, const Lens& lens) {
-  // Square to the middle of a side, and swinging round to the diagonal at its corners.
+  // Square to the middle of a side, and turning part of the way towards the next near a corner.
   const int side = field / kFieldsPerSide;
   const float off_middle = static_cast<float>(field % kFieldsPerSide) / (kFieldsPerSide / 2) - 1;
-  const float round = 90 * static_cast<float>(side) + 45 * off_middle * off_middle * off_middle;
-  const glm::quat facing = Looking(round, 0);
-  const auto near = [&](float right, float inward) {
-    return FieldPose(field).position + facing * glm::vec3(right, 0, -inward);
+  const float round = 90 * static_cast<float>(side) + 20 * off_middle * off_middle * off_middle;
+
+  const auto beside = [here = FieldPose(field)](float right, float outward) {
+    return here.position + here.rotation * glm::vec3(right, 0, outward);
   };
-  const float diagonal = std::abs(off_middle * off_middle * off_middle);
-  const float edge = -1.7f - 0.5f * diagonal;
-  const std::array points{near(-5.5f, edge), near(5.5f, edge), near(0, 9.5f + 3.5f * diagonal)};
-  return Fit(Looking(round, 50), lens, points);
+  const glm::vec3 spawn = SpawnPoint(field) * glm::vec3(1, 0, 1);
+  const std::array points{beside(-1.5f, 2.1f), beside(1.5f, 2.1f),
+                          FieldPose(Advance(field, -3)).position,
+                          FieldPose(Advance(field, 3)).position,
+                          spawn - kDiceRun * glm::normalize(spawn)};
+  return Fit(Looking(round, 47), lens, points);
 }
 
 Pose CornerPose(int corner, const Lens& lens) {

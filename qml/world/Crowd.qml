@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick3D
+import Corvanta
+
+// All the Pieces of one shape, in a single draw call.
+Model {
+    id: crowd
+
+    required property string shape
+    required property var pieces
+    readonly property var present: pieces.filter(piece => piece.present)
+
+    visible: present.length > 0
+    geometry: ModelGeometry {
+        name: crowd.shape
+    }
+    instancing: InstanceList {
+        instances: crowd.present
+    }
+}

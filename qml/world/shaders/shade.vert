@@ -1,0 +1,7 @@
+VARYING float darkness;
+
+void MAIN()
+{
+    darkness = COLOR.a * INSTANCE_DATA.a;
+    POSITION = INSTANCE_MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
+}
