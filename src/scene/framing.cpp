@@ -80,10 +80,9 @@ Pose FollowPose(Field field, const Lens& lens) {
     return here.position + here.rotation * glm::vec3(right, 0, outward);
   };
   const glm::vec3 spawn = SpawnPoint(field) * glm::vec3(1, 0, 1);
-  const std::array points{beside(-1.5f, 2.1f), beside(1.5f, 2.1f),
-                          FieldPose(Advance(field, -3)).position,
-                          FieldPose(Advance(field, 3)).position,
-                          spawn - kDiceRun * glm::normalize(spawn)};
+  const std::array points{
+      beside(-1.5f, 2.1f), beside(1.5f, 2.1f), FieldPose(Advance(field, -3)).position,
+      FieldPose(Advance(field, 3)).position, spawn - kDiceRun * glm::normalize(spawn)};
   return Fit(Looking(round, 47), lens, points);
 }
 

@@ -99,8 +99,8 @@ Mesh& Mesh::Box(glm::vec3 size) {
 
 Mesh& Mesh::RoundedCube(float edge, float radius) {
   const float flat = edge / 2 - radius;
-  const std::array lines{-edge / 2, -flat - 0.42f * radius, -flat, flat, flat + 0.42f * radius,
-                         edge / 2};
+  const std::array lines{-edge / 2, -flat - 0.42f * radius, -flat,
+                         flat,      flat + 0.42f * radius,  edge / 2};
   for (const glm::vec3& axis : {kUp, kFront, glm::vec3(1, 0, 0)}) {
     for (const glm::quat& facing : {glm::quat(kFront, axis), glm::quat(kFront, -axis)}) {
       for (const float y : lines) {

@@ -92,16 +92,13 @@ Mesh Fittings() {
 Mesh BackPanel() {
   constexpr float r = kFrameOuter + 1.1f;
   constexpr float top = kTableTop + 0.25f;
-  return Mesh().Moulding({{r, kTableTop},
-                          {r, top - 0.1f},
-                          {r - 0.1f, top},
-                          {r - 0.2f, top},
-                          {kFrameOuter, top}});
+  return Mesh().Moulding(
+      {{r, kTableTop}, {r, top - 0.1f}, {r - 0.1f, top}, {r - 0.2f, top}, {kFrameOuter, top}});
 }
 
 Mesh Table() {
   constexpr float r = kTableRadius;
-  const Outline profile{{r - 0.2f, -1.1f}, {r, -0.7f}, {r, -0.35f}, {r - 0.15f, -0.1f},
+  const Outline profile{{r - 0.2f, -1.1f}, {r, -0.7f},    {r, -0.35f}, {r - 0.15f, -0.1f},
                         {r - 0.5f, 0},     {r - 0.8f, 0}, {21, 0},     {kOuterHalfSide, 0}};
   return Lit(Mesh().At({0, kTableTop, 0}).Lathe(profile, 96),
              [](float radius) { return 1 - 0.36f * glm::smoothstep(14.0f, 28.0f, radius); });
@@ -230,11 +227,17 @@ Mesh Bolt() {
 /// Points down at its origin.
 Mesh Pointer() {
   const auto arrow = [](float size) {
-    return Outline{{0, -0.3f * size}, {0.28f * size, 0.2f * size}, {0, 0.1f * size},
+    return Outline{{0, -0.3f * size},
+                   {0.28f * size, 0.2f * size},
+                   {0, 0.1f * size},
                    {-0.28f * size, 0.2f * size}};
   };
-  return Mesh().At({0, 0.4f, 0}).Paint(kInk).Cushion(arrow(1.3f), 0.02f).Paint(kIvory).Cushion(
-      arrow(1), 0.12f);
+  return Mesh()
+      .At({0, 0.4f, 0})
+      .Paint(kInk)
+      .Cushion(arrow(1.3f), 0.02f)
+      .Paint(kIvory)
+      .Cushion(arrow(1), 0.12f);
 }
 
 Mesh Die() {
@@ -297,7 +300,9 @@ Mesh Robot() {
   for (const float x : {-0.075f, 0.075f}) {
     on_head(x, 0.15f, 0.135f).Paint(kGlow).Polygon(Circle(0.048f, 6));
   }
-  on_head(0, 0.28f, 0).Paint(kRuby).Lathe({{0.012f, 0}, {0.012f, 0.08f}, {0.05f, 0.13f}, {0, 0.18f}}, 5);
+  on_head(0, 0.28f, 0)
+      .Paint(kRuby)
+      .Lathe({{0.012f, 0}, {0.012f, 0.08f}, {0.05f, 0.13f}, {0, 0.18f}}, 5);
   return mesh;
 }
 
@@ -320,12 +325,29 @@ Mesh Factory() {
 
 std::optional<Mesh> BuildModel(std::string_view name) {
   const std::map<std::string_view, Mesh (*)()> models{
-      {"Face", Face}, {"Frame", Frame}, {"Fittings", Fittings}, {"BackPanel", BackPanel},
-      {"Table", Table}, {"Floor", Floor}, {"FrameShadow", FrameShadow},
-      {"BackPanelShadow", BackPanelShadow}, {"Blob", Blob}, {"Hatching", Hatching},
-      {"Pawn", Pawn}, {"Ball", Ball}, {"Heart", Heart}, {"Drop", Drop}, {"Star", Star},
-      {"Tree", Tree}, {"Bolt", Bolt}, {"Pointer", Pointer}, {"Die", Die}, {"Plaque", Plaque},
-      {"Machine", Machine}, {"Robot", Robot}, {"Factory", Factory},
+      {"Face", Face},
+      {"Frame", Frame},
+      {"Fittings", Fittings},
+      {"BackPanel", BackPanel},
+      {"Table", Table},
+      {"Floor", Floor},
+      {"FrameShadow", FrameShadow},
+      {"BackPanelShadow", BackPanelShadow},
+      {"Blob", Blob},
+      {"Hatching", Hatching},
+      {"Pawn", Pawn},
+      {"Ball", Ball},
+      {"Heart", Heart},
+      {"Drop", Drop},
+      {"Star", Star},
+      {"Tree", Tree},
+      {"Bolt", Bolt},
+      {"Pointer", Pointer},
+      {"Die", Die},
+      {"Plaque", Plaque},
+      {"Machine", Machine},
+      {"Robot", Robot},
+      {"Factory", Factory},
   };
   const auto found = models.find(name);
   return found == models.end() ? std::nullopt : std::optional(found->second());

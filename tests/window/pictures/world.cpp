@@ -34,8 +34,9 @@ TEST_F(World, Views) {
 
 TEST_F(World, Styles) {
   board.Look(CameraView::kStaticView, 0);
-  for (const BoardStyle style : {BoardStyle::kAlternative, BoardStyle::kOldMetal,
-                                 BoardStyle::kLoftStudio, BoardStyle::kSport, BoardStyle::kDepression}) {
+  for (const BoardStyle style :
+       {BoardStyle::kAlternative, BoardStyle::kOldMetal, BoardStyle::kLoftStudio,
+        BoardStyle::kSport, BoardStyle::kDepression}) {
     ChangeStyle(board.scene, style);
     Shoot(driver.Run(1), "world-" + board.scene.Style.sprite());
   }
