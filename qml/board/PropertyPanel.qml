@@ -42,8 +42,7 @@ Reveal {
             width: panel.sideWidth - buttons.taken
             height: parent.height
             node: panel.fold
-            fill: Theme.playerColors[panel.node.tint]
-            textColor: Theme.playerTextColors[panel.node.tint]
+            fill: Qt.tint(Theme.night, Qt.alpha(Theme.playerColors[panel.node.tint], 0.5))
             icon: panel.fold.on ? "expand_more" : "expand_less"
             text: slide.visible && gold.visible ? "" : Labels.PropertyButton
             textSize: Theme.body

@@ -19,7 +19,7 @@ Item {
         ["Turn", Labels.HintThrow],
         ["End", Labels.HintEnd]
     ]
-    readonly property var hint: hints.find(row => Scene.node(row[0]).shown) ?? ["", ""]
+    readonly property var hint: hints.find(row => Scene.node(row[0]).visible) ?? ["", ""]
 
     height: 44
 
