@@ -7,12 +7,13 @@ Glass {
 
     readonly property SceneObject node: Scene.node("BalanceInterface")
     property bool gain: true
-    property int seat: 1
+    // The top of that plate.
+    property real level: 0
     property real drift: 0
 
     objectName: node.path
     x: 174
-    y: Theme.gap + 44 * (seat - 1) + (gain ? -drift : drift)
+    y: level + (gain ? -drift : drift)
     width: Math.max(difference.width, balance.width) + 24
     height: 40
     solid: false
@@ -44,7 +45,10 @@ Glass {
 
         function onTriggered(name: string) {
             note.gain = name === "Raise";
-            note.seat = note.node.number;
+            const plate = Scene.itemFor(`PlayerInfo[${note.node.number}]`, note.parent.parent);
+            if (!plate)
+                return;
+            note.level = note.parent.mapFromItem(plate, 0, 0).y;
             difference.text = Theme.trimmed(note.node.child("differentText").text);
             balance.text = Theme.trimmed(note.node.child("balanceText").text);
             showing.restart();

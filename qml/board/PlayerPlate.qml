@@ -8,8 +8,7 @@ Item {
     required property int seat
     readonly property SceneObject node: Scene.node(`PlayerInfo[${seat}]`)
     readonly property SceneObject stop: node.child("PlayerStop")
-    readonly property bool gone: node.tint === 0
-    readonly property bool acting: !gone && Scene.node("Actor").number === seat
+    readonly property bool acting: Scene.node("Actor").number === seat
     readonly property int balance: Number(node.child("CountText").text)
     // Runs after the balance.
     property real counted: balance
@@ -18,7 +17,6 @@ Item {
     objectName: node.path
     visible: node.shown
     height: 40
-    opacity: gone ? 0.6 : 1
 
     Behavior on counted {
         enabled: plate.visible
@@ -59,7 +57,6 @@ Item {
         minimumPixelSize: Theme.tiny
         fontSizeMode: Text.HorizontalFit
         bold: plate.acting
-        font.strikeout: plate.gone
         color: plate.acting ? Theme.ink : Theme.text
     }
 
@@ -105,7 +102,6 @@ Item {
         anchors { left: badge.right; leftMargin: 6 }
         y: 17
         height: 21
-        visible: !plate.gone
         text: Math.round(plate.counted)
         size: Theme.body + 2
         fontSizeMode: Text.FixedSize
@@ -115,7 +111,7 @@ Item {
 
     Icon {
         anchors { left: amount.right; verticalCenter: amount.verticalCenter }
-        visible: amount.visible && plate.trend !== 0
+        visible: plate.trend !== 0
         name: plate.trend > 0 ? "arrow_drop_up" : "arrow_drop_down"
         size: 20
         color: amount.color

@@ -10,6 +10,7 @@ namespace {
 
 /// Long enough for whatever has just been shown to slide into place.
 constexpr float kEntranceSeconds = 0.5f;
+constexpr int kSettleLimitTicks = 600 * Clock::kTicksPerSecond;
 
 bool StandsFor(const QQuickItem* item, const QString& path) {
   return item && (item->objectName() == path || StandsFor(item->parentItem(), path));
@@ -23,10 +24,20 @@ std::string Describe(const QQuickItem* item) {
 
 }  // namespace
 
+WindowDriver::WindowDriver(Handset& handset, QSize size) : handset_(&handset) {
+  window().resize(size);
+  link_.emplace(handset.device(), game_window_);
+  Open();
+}
+
 WindowDriver::WindowDriver(Scene& scene, const Texts& texts, QSize size) {
   window().resize(size);
   game_window_.labels().Show(texts);
   game_window_.view().Show(scene);
+  Open();
+}
+
+void WindowDriver::Open() {
   window().show();
   window().requestActivate();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
@@ -34,10 +45,25 @@ WindowDriver::WindowDriver(Scene& scene, const Texts& texts, QSize size) {
 }
 
 WindowDriver& WindowDriver::Run(float seconds) {
-  for (long tick = std::lround(seconds * Clock::kTicksPerSecond); tick > 0; --tick) {
-    animations_.Tick();
+  for (long tick = std::lround(seconds * Clock::kTicksPerSecond); tick > 0; --tick) Tick();
+  return *this;
+}
+
+WindowDriver& WindowDriver::Settle() {
+  Tick();
+  for (int ticks = 0; !handset_->AwaitsTap(); ++ticks) {
+    if (ticks == kSettleLimitTicks) throw Stall("no human is asked to move");
+    Tick();
   }
   return *this;
+}
+
+void WindowDriver::Tick() {
+  if (link_) {
+    handset_->Tick();
+    link_->Sync();
+  }
+  animations_.Tick();
 }
 
 WindowDriver& WindowDriver::Resize(QSize size) {
@@ -86,6 +112,7 @@ std::string WindowDriver::TextOf(const Node& node) {
 }
 
 QImage WindowDriver::Picture() {
+  if (link_) link_->Sync();
   game_window_.view().Flush();
   return window().grabWindow();
 }

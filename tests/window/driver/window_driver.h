@@ -6,8 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/qt/device_link.h"
 #include "engine/qt/game_window.h"
 #include "platform/scene.h"
+#include "support/handset.h"
 #include "ui/texts.h"
 #include "window/driver/animation_clock.h"
 
@@ -20,11 +22,15 @@ inline constexpr QSize kDesktop{1280, 720};
 /// machine allows. Whatever goes wrong, a QML warning included, fails the test.
 class WindowDriver {
  public:
+  /// Shows the game of a `Table`, or of any handset that is not restarted meanwhile.
+  explicit WindowDriver(Handset& handset, QSize size = kDesktop);
   /// Shows a scene that the test sets by hand.
   WindowDriver(Scene& scene, const Texts& texts, QSize size = kDesktop);
 
   /// Lets real seconds pass.
   WindowDriver& Run(float seconds);
+  /// Lets time pass until a human is asked to move.
+  WindowDriver& Settle();
   WindowDriver& Resize(QSize size);
 
   /// Each of these fails if the object is not on screen, or lies under something else. `spot` is
@@ -43,12 +49,16 @@ class WindowDriver {
   QQuickWindow& window() { return game_window_.window(); }
 
  private:
+  void Open();
+  void Tick();
   QQuickItem* ItemFor(const Node& node);
   /// Presses the pointer on the object, and says where.
   std::optional<QPoint> PressOn(const Node& node, QPointF spot);
 
   AnimationClock animations_;
   GameWindow game_window_;
+  Handset* handset_ = nullptr;
+  std::optional<DeviceLink> link_;
 };
 
 }  // namespace corvanta

@@ -21,6 +21,11 @@ Language PictureLanguage() {
   return Option("language").last() == "ru" ? Language::kRu : Language::kEn;
 }
 
+Seating InPictureLanguage(Seating seating) {
+  seating.settings.language = PictureLanguage();
+  return seating;
+}
+
 void Shoot(WindowDriver& driver, const std::string& name) {
   const QDir folder(Option("out").last());
   folder.mkpath(folder.absolutePath());

@@ -1,0 +1,55 @@
+#include "engine/qt/device_link.h"
+
+#include <algorithm>
+
+namespace corvanta {
+namespace {
+
+/// After a longer stall, such as the machine's sleep, the game goes on from where it stood.
+constexpr qint64 kMostTicksAtOnce = Clock::kTicksPerSecond / 4;
+
+}  // namespace
+
+DeviceLink::DeviceLink(Device& device, GameWindow& window) : device_(device), window_(window) {
+  const auto show_scene = [this] {
+    window_.labels().Show(device_.texts());
+    window_.view().Show(device_.scene());
+  };
+  device.OnSceneChange(show_scene);
+  show_scene();
+  TellScreenRatio();
+  connect(&window.window(), &QWindow::widthChanged, this, &DeviceLink::TellScreenRatio);
+  connect(&window.window(), &QWindow::heightChanged, this, &DeviceLink::TellScreenRatio);
+  connect(&window.view(), &SceneView::back, this, [this] { device_.Back(); });
+  connect(&timer_, &QTimer::timeout, this, &DeviceLink::CatchUp);
+}
+
+DeviceLink::~DeviceLink() {
+  device_.OnSceneChange([] {});
+}
+
+void DeviceLink::Start() {
+  since_start_.start();
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.start(1000 / Clock::kTicksPerSecond);
+}
+
+void DeviceLink::Sync() {
+  window_.labels().Show(device_.texts());
+  window_.view().SetTimeScale(device_.time_scale());
+  window_.view().Flush();
+  if (device_.wants_to_quit()) window_.window().close();
+}
+
+void DeviceLink::CatchUp() {
+  const qint64 due = since_start_.elapsed() * Clock::kTicksPerSecond / 1000;
+  for (ticks_ = std::max(ticks_, due - kMostTicksAtOnce); ticks_ < due; ++ticks_) device_.Tick();
+  Sync();
+}
+
+void DeviceLink::TellScreenRatio() {
+  const QSizeF size = window_.window().size();
+  if (!size.isEmpty()) device_.SetScreenRatio(static_cast<float>(size.width() / size.height()));
+}
+
+}  // namespace corvanta
