@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "sim/options.h"
+
+namespace corvanta {
+
+/// A game that has not ended after this many turns is capped.
+inline constexpr int kTurnCap = 1000;
+
+/// What a run of whole games adds up to.
+struct Tally {
+  int games = 0;
+  int finished = 0;
+  int capped = 0;
+  int stalls = 0;
+  int violations = 0;
+  std::int64_t turns = 0;
+  std::int64_t ticks = 0;
+
+  /// Plays each game of the run. `play` says whether its game finished; if it throws a `Stall` or
+  /// a `Violation`, that is counted and printed with the seed that repeats it.
+  void PlayAll(const SimOptions& options, const std::function<bool(std::uint64_t seed)>& play);
+  /// `more` is further members of the object, each after a comma.
+  void Print(std::string_view more = "") const;
+  bool clean() const { return stalls == 0 && violations == 0; }
+};
+
+}  // namespace corvanta
