@@ -3,8 +3,6 @@ import Corvanta
 
 // The printed board, which becomes a texture. It is laid out at 100 to the world unit.
 Item {
-    id: sheet
-
     width: 100 * Measures.side
     height: width
 
@@ -25,39 +23,22 @@ Item {
     }
 
     Repeater {
-        model: Measures.fieldCount
+        model: 4 * (Measures.fieldsPerSide - 1)
 
-        Loader {
-            id: place
-
+        FieldPrint {
             required property int index
-            readonly property SceneObject node: Scene.node(`Fields[${index}]`)
-            readonly property bool corner: index % (Measures.fieldCount / 4) === 0
 
-            x: (sheet.width - width) / 2 + 100 * node.position.x
-            y: (sheet.height - height) / 2 + 100 * node.position.z
-            width: 100 * (corner ? Measures.fieldDepth : Measures.fieldWidth)
-            height: 100 * Measures.fieldDepth
-            rotation: 90 * Math.floor(4 * index / Measures.fieldCount)
-            sourceComponent: corner ? cornerPrint : fieldPrint
+            number: 1 + index + Math.floor(index / (Measures.fieldsPerSide - 1))
+        }
+    }
 
-            Component {
-                id: cornerPrint
+    Repeater {
+        model: 4
 
-                CornerPrint {
-                    node: place.node
-                    emoji: Theme.fieldPictures[place.index]
-                }
-            }
+        CornerPrint {
+            required property int index
 
-            Component {
-                id: fieldPrint
-
-                FieldPrint {
-                    node: place.node
-                    emoji: Theme.fieldPictures[place.index]
-                }
-            }
+            number: index * Measures.fieldsPerSide
         }
     }
 }

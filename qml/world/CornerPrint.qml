@@ -1,15 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta
 
 // A corner Field: a medallion in a sunburst, facing the corner at its bottom right.
-Rectangle {
+FieldPlace {
     id: corner
 
-    required property SceneObject node
-    required property string emoji
     readonly property var accents: ({ "Start": "#1f7a55", "Holidays": "#1789a8", "Parking": "#34508f", "Crash": "#b3362c" })
     readonly property color accent: accents[node.sprite] ?? Theme.green
 
+    width: height
     color: Qt.alpha(accent, 0.2)
     border.color: Theme.ink
     border.width: 2
@@ -74,7 +74,7 @@ Rectangle {
                 size: 36
                 font.family: Theme.serif
                 color: Theme.text
-                text: Theme.trimmed(corner.node.child("Name").text)
+                text: corner.name
             }
         }
     }

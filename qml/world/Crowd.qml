@@ -7,10 +7,12 @@ Model {
     id: crowd
 
     required property string shape
+    required property Material material
     required property var pieces
     readonly property var present: pieces.filter(piece => piece.present)
 
     visible: present.length > 0
+    materials: [material]
     geometry: ModelGeometry {
         name: crowd.shape
     }

@@ -1,16 +1,15 @@
 import QtQuick
 import Corvanta
 
-// A Field along a side, with the middle of the board above it.
-Rectangle {
+// A Field along a side.
+FieldPlace {
     id: field
 
-    required property SceneObject node
-    required property string emoji
     readonly property bool firm: node.tint > 0
     readonly property var accents: ({ "Chance": "#2f9150", "Penalty": "#c5402f", "Taxi": "#f0b400", "Ambulance": "#3f93c4" })
     readonly property color accent: firm ? Theme.groupColors[node.tint] : accents[node.sprite] ?? Theme.ink
 
+    width: 100 * Measures.fieldWidth
     color: Qt.alpha(accent, firm ? 0.05 : 0.2)
 
     Rectangle {
@@ -48,7 +47,7 @@ Rectangle {
         width: parent.width - 2 * x
         height: field.firm ? 62 : 78
         size: 36
-        text: Theme.trimmed(field.node.child("Name").text)
+        text: field.name
     }
 
     Item {

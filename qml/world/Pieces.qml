@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Corvanta
@@ -20,7 +21,7 @@ Node {
     }
 
     Component.onCompleted: {
-        const fields = count(0, Measures.fieldCount - 1).map(field => Scene.node(`Fields[${field}]`));
+        const fields = count(0, 4 * Measures.fieldsPerSide - 1).map(field => Scene.node(`Fields[${field}]`));
         chips = count(1, 5).map(seat => chipKind.createObject(root, { seat }));
         holdings = fields.filter(field => field.tint > 0).map(field => holdingKind.createObject(root, { field }));
         factories = count(1, 12).map(group => factoryKind.createObject(root, {
@@ -68,7 +69,7 @@ Node {
 
         readonly property int seat: Scene.node("Actor").number
         readonly property Chip chip: root.chips[seat - 1] ?? null
-        property real bob: 0
+        property real bob
 
         shown: chip !== null && chip.node.shown && !chip.out
         position: chip ? chip.head.plus(rotation.times(Qt.vector3d(0, 0.4 + 0.3 * Math.abs(Math.sin(bob)), 0.3).times(root.zoom))) : Qt.vector3d(0, 0, 0)
@@ -108,14 +109,14 @@ Node {
         fragmentShader: "shaders/shade.frag"
     }
 
-    Crowd { shape: "Fittings"; materials: enamel; pieces: [fixture] }
-    Crowd { shape: "Pawn"; materials: enamel; pieces: root.chips.map(chip => chip.pawn) }
-    Crowd { shape: "Pointer"; materials: enamel; pieces: [pointer] }
-    Crowd { shape: "Die"; materials: enamel; pieces: root.dice.map(die => die.cube) }
-    Crowd { shape: "Plaque"; materials: enamel; pieces: root.holdings.map(holding => holding.plaque) }
-    Crowd { shape: "Machine"; materials: enamel; pieces: root.holdings.map(holding => holding.firstMachine).concat(root.holdings.map(holding => holding.secondMachine)) }
-    Crowd { shape: "Robot"; materials: enamel; pieces: root.holdings.map(holding => holding.robot) }
-    Crowd { shape: "Factory"; materials: enamel; pieces: root.factories }
+    Crowd { shape: "Fittings"; material: enamel; pieces: [fixture] }
+    Crowd { shape: "Pawn"; material: enamel; pieces: root.chips.map(chip => chip.pawn) }
+    Crowd { shape: "Pointer"; material: enamel; pieces: [pointer] }
+    Crowd { shape: "Die"; material: enamel; pieces: root.dice.map(die => die.cube) }
+    Crowd { shape: "Plaque"; material: enamel; pieces: root.holdings.map(holding => holding.plaque) }
+    Crowd { shape: "Machine"; material: enamel; pieces: root.holdings.map(holding => holding.firstMachine).concat(root.holdings.map(holding => holding.secondMachine)) }
+    Crowd { shape: "Robot"; material: enamel; pieces: root.holdings.map(holding => holding.robot) }
+    Crowd { shape: "Factory"; material: enamel; pieces: root.factories }
 
     // By colour number, as in Theme.playerSymbols.
     Repeater3D {
@@ -126,12 +127,12 @@ Node {
             required property string modelData
 
             shape: modelData
-            materials: enamel
+            material: enamel
             pieces: root.chips.concat(root.holdings).filter(bearer => bearer.tint === index).map(bearer => bearer.emblem)
         }
     }
 
-    Crowd { shape: Scene.node("PoleBack").shown ? "BackPanelShadow" : "FrameShadow"; materials: shade; pieces: [fixture] }
-    Crowd { shape: "Hatching"; materials: shade; pieces: root.holdings.map(holding => holding.hatching) }
-    Crowd { shape: "Blob"; materials: shade; pieces: root.chips.concat(root.dice).map(caster => caster.shadow) }
+    Crowd { shape: Scene.node("PoleBack").shown ? "BackPanelShadow" : "FrameShadow"; material: shade; pieces: [fixture] }
+    Crowd { shape: "Hatching"; material: shade; pieces: root.holdings.map(holding => holding.hatching) }
+    Crowd { shape: "Blob"; material: shade; pieces: root.chips.concat(root.dice).map(caster => caster.shadow) }
 }

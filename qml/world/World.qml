@@ -17,7 +17,8 @@ Item {
         readonly property int pixels: world.height * Screen.devicePixelRatio > 900 ? 3072 : 2048
 
         visible: false
-        textureSize: Qt.size(pixels, pixels)
+        textureSize.width: pixels
+        textureSize.height: pixels
         textureMirroring: ShaderEffectSource.NoMirroring
         mipmap: true
         sourceItem: BoardFace {}

@@ -33,14 +33,14 @@ class Measures : public QObject {
   QML_ELEMENT
   QML_SINGLETON
 
-  Q_PROPERTY(int fieldCount READ fieldCount CONSTANT)
+  Q_PROPERTY(int fieldsPerSide READ fieldsPerSide CONSTANT)
   Q_PROPERTY(float fieldWidth READ fieldWidth CONSTANT)
   Q_PROPERTY(float fieldDepth READ fieldDepth CONSTANT)
   Q_PROPERTY(float side READ side CONSTANT)
   Q_PROPERTY(float chipHeight READ chipHeight CONSTANT)
 
  public:
-  static int fieldCount() { return kFieldCount; }
+  static int fieldsPerSide() { return kFieldsPerSide; }
   static float fieldWidth() { return kFieldWidth; }
   static float fieldDepth() { return kFieldDepth; }
   static float side() { return 2 * kOuterHalfSide; }

@@ -4,6 +4,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <span>
 
 #include "scene/geometry.h"
 
@@ -46,6 +47,11 @@ Outline Tablet(float width, float height, float cut) {
 Outline Mirrored(Outline half) {
   for (auto i = half.size() - 2; i > 0; --i) half.push_back(half[i] * glm::vec2(-1, 1));
   return half;
+}
+
+/// Half the side of the square around the board's centre on which a vertex lies.
+float Reach(const Mesh::Vertex& vertex) {
+  return std::max(std::abs(vertex.position.x), std::abs(vertex.position.z));
 }
 
 /// Bakes the lamp over the table into a surface, by the distance from the middle of the room.
@@ -98,17 +104,23 @@ Mesh BackPanel() {
 
 Mesh Table() {
   constexpr float r = kTableRadius;
-  const Outline profile{{r - 0.2f, -1.1f}, {r, -0.7f},    {r, -0.35f}, {r - 0.15f, -0.1f},
-                        {r - 0.5f, 0},     {r - 0.8f, 0}, {21, 0},     {kOuterHalfSide, 0}};
-  return Lit(Mesh().At({0, kTableTop, 0}).Lathe(profile, 96),
-             [](float radius) { return 1 - 0.36f * glm::smoothstep(14.0f, 28.0f, radius); });
+  constexpr int kSides = 64;
+  Mesh mesh;
+  mesh.At({0, kTableTop, 0});
+  mesh.Lathe({{r, -1}, {r, -0.3f}, {r - 0.35f, 0}, {r - 0.7f, 0}, {kOuterHalfSide, 0}}, kSides);
+  for (Mesh::Vertex& vertex : std::span(mesh.vertices).last(kSides + 1)) {
+    const float square = kFrameOuter / Reach(vertex);
+    vertex.position *= glm::vec3(square, 1, square);
+    vertex.uv *= square;
+  }
+  return Lit(mesh, [](float radius) { return 1.38f - 0.027f * radius; });
 }
 
 Mesh Floor() {
   Outline profile;
-  for (const float radius : {110, 80, 62, 48, 38, 32, 27, 22, 12}) profile.emplace_back(radius, -9);
-  return Lit(Mesh().Lathe(profile, 32), [](float radius) {
-    return 0.6f * glm::smoothstep(16.0f, 38.0f, radius) *
+  for (const float radius : {110, 80, 60, 46, 36, 28, 22}) profile.emplace_back(radius, -7);
+  return Lit(Mesh().Lathe(profile, 24), [](float radius) {
+    return 0.6f * glm::smoothstep(22.0f, 36.0f, radius) *
            (1 - glm::smoothstep(30.0f, 105.0f, radius));
   });
 }
@@ -117,10 +129,10 @@ Mesh Floor() {
 
 /// A soft edge around a square, on the plane `y`.
 void AddSquareShadow(Mesh& mesh, float half_side, float y, float width) {
+  const std::size_t first = mesh.vertices.size();
   mesh.Moulding({{half_side + width, y}, {half_side + 0.35f * width, y}, {half_side, y}});
-  for (auto vertex = mesh.vertices.end() - 24; vertex != mesh.vertices.end(); ++vertex) {
-    const float reach = std::max(std::abs(vertex->position.x), std::abs(vertex->position.z));
-    vertex->color.a = 0.6f * std::pow(1 - (reach - half_side) / width, 2.0f);
+  for (Mesh::Vertex& vertex : std::span(mesh.vertices).subspan(first)) {
+    vertex.color.a = 0.6f * std::pow(1 - (Reach(vertex) - half_side) / width, 2.0f);
   }
 }
 
