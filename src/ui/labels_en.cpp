@@ -16,6 +16,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"RatingText", "Rating Points"},
     {"RankText", "Player Rank"},
     {"Back", "BACK"},
+    {"Tagline", "Buy. Build. Outlast them all."},
 
     // Local games
     {"ClassicMode", "Classic Mode"},
@@ -31,15 +32,25 @@ std::vector<LabelRow> EnglishLabels() {
     {"Continue", "CONTINUE"},
     {"Load", "LOAD GAME"},
     {"LocalBack", "BACK"},
+    {"ContinueNote", "From the last turn played"},
+    {"LoadNote", "The game you saved"},
+    {"CampaignNote", "Four levels against the computer"},
+    {"LevelNote1", "You and an ally against two"},
+    {"LevelNote2", "You and an ally against three"},
+    {"LevelNote3", "You alone against two"},
+    {"LevelNote4", "You alone against three"},
+    {"WinLevel", "Win level %1 to unlock"},
 
     // Gallery
     {"Achievements", "ACHIEVEMENTS"},
     {"AchievementTip", "Achievements unlocking\nin the «Experience» mode"},
     {"BestCapital", "Best capital"},
     {"FewestTurns", "Fastest win, turns"},
+    {"GalleryNote", "Tap a medal to see how it is earned"},
 
     // Board styles
     {"Styles", "Board Style"},
+    {"DefaultStyle", "CLASSIC"},
     {"Alternative", "ALTERNATIVE"},
     {"OldMetal", "OLD METAL"},
     {"LoftStudio", "LOFT STUDIO"},
@@ -65,6 +76,13 @@ std::vector<LabelRow> EnglishLabels() {
     {"Connecting", "Connecting..."},
     {"Begin", "START GAME"},
     {"Waytting", "Waiting for the Player..."},
+    {"WaitingForStart", "Waiting for the host to start..."},
+    {"Create", "CREATE"},
+    {"MatchNote0", "Everyone plays for themselves."},
+    {"MatchNote1", "Two friends against two computer players."},
+    {"MatchNote2", "Two teams of real players."},
+    {"MatchNote3", "Two friends against three computer players."},
+    {"MatchNote4", "One against one, each with a computer ally."},
 
     // Rating lobby
     {"TitleCoverText", "Testing Rating Mode!"},
@@ -73,11 +91,18 @@ std::vector<LabelRow> EnglishLabels() {
     {"TitleRatingText", "Your Player Name"},
     {"RatingButtonText", "RATING MATCH"},
     {"RatingEnterText", "Input text..."},
+    {"AchievementShare", "Achievements, %"},
 
     // Set-up menu
     {"Team", "  Team 2     |    Team 1"},
     {"Starts", "start\ngame"},
     {"AIToggle", "AI"},
+    {"SetupTitle", "Who is playing?"},
+    {"SetupNote", "The order of play is drawn by lot"},
+    {"SetupTeamNote", "Teammates pay each other no rent"},
+    {"AddPlayer", "Add player"},
+    {"ChipColour", "Colour of player %1"},
+    {"GettingReady", "Getting the table ready..."},
 
     // Board
     {"AI", "Automatic Imitation of Player..."},
@@ -104,6 +129,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"StopCrashAdvice", "Repairs take three turns, and you get no rent meanwhile."},
     {"NewAchieve", "ACHIEVEMENT UNLOCKED"},
     {"DialogSwitch", "DISABLE CONVERSATIONS"},
+    {"DialogSwitchOn", "ENABLE CONVERSATIONS"},
     {"HelpCover", "All financial operations can be made only before throwing dice, not being on the Field «Medical Leave»,\n«Holidays» or «Crash». Player, whose balance is negative, can make financial transactions."},
 
     // Organization window
@@ -129,6 +155,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"Volume", "SOUND VOLUME"},
     {"Speed", "GAME SPEED"},
     {"Light", "LIGHT"},
+    {"ChipMove", "CHIPS MOVE BY"},
     {"Tooltips", "TOOLTIPS"},
     {"Save", "SAVE GAME"},
     {"Surrender", "SURRENDER"},
@@ -143,6 +170,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"Turn", "TURNS\n"},
     {"Rating", "RATING\n"},
     {"EndExit", "MAIN MENU"},
+    {"ResultsTitle", "Results"},
   };
 }
 // clang-format on

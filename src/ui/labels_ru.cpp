@@ -16,6 +16,7 @@ std::vector<LabelRow> RussianLabels() {
     {"RatingText", "Очки Рейтинга"},
     {"RankText", "Ранг Игрока"},
     {"Back", "НАЗАД"},
+    {"Tagline", "Покупай. Строй. Побеждай."},
 
     // Local games
     {"ClassicMode", "Классический Режим"},
@@ -31,15 +32,25 @@ std::vector<LabelRow> RussianLabels() {
     {"Continue", "ПРОДОЛЖЕНИЕ"},
     {"Load", "ЗАГРУЗКА"},
     {"LocalBack", "НАЗАД"},
+    {"ContinueNote", "С последнего хода"},
+    {"LoadNote", "Сохранённая игра"},
+    {"CampaignNote", "Четыре уровня против компьютера"},
+    {"LevelNote1", "Вы с союзником против двоих"},
+    {"LevelNote2", "Вы с союзником против троих"},
+    {"LevelNote3", "В одиночку против двоих"},
+    {"LevelNote4", "В одиночку против троих"},
+    {"WinLevel", "Сначала пройдите уровень %1"},
 
     // Gallery
     {"Achievements", "ДОСТИЖЕНИЯ"},
     {"AchievementTip", "Достижения открываются\nв режиме «Испытание»"},
     {"BestCapital", "Наибольший капитал"},
     {"FewestTurns", "Самая быстрая победа, ходов"},
+    {"GalleryNote", "Нажмите на медаль, чтобы узнать, как её получить"},
 
     // Board styles
     {"Styles", "Стиль доски"},
+    {"DefaultStyle", "КЛАССИКА"},
     {"Alternative", "АЛЬТЕРНАТИВА"},
     {"OldMetal", "СТАРЫЙ МЕТАЛЛ"},
     {"LoftStudio", "ЛОФТ-СТУДИЯ"},
@@ -65,6 +76,13 @@ std::vector<LabelRow> RussianLabels() {
     {"Connecting", "Соединение..."},
     {"Begin", "НАЧАТЬ ИГРУ"},
     {"Waytting", "Ожидание Игрока..."},
+    {"WaitingForStart", "Ждём, когда создатель матча начнёт игру..."},
+    {"Create", "СОЗДАТЬ"},
+    {"MatchNote0", "Каждый играет сам за себя."},
+    {"MatchNote1", "Двое друзей против двух компьютерных игроков."},
+    {"MatchNote2", "Две команды из живых игроков."},
+    {"MatchNote3", "Двое друзей против трёх компьютерных игроков."},
+    {"MatchNote4", "Один на один, у каждого компьютерный союзник."},
 
     // Rating lobby
     {"TitleCoverText", "Тестирование Рейтингового Режима!"},
@@ -73,11 +91,18 @@ std::vector<LabelRow> RussianLabels() {
     {"TitleRatingText", "Имя Вашего Игрока"},
     {"RatingButtonText", "РЕЙТИНГОВЫЙ МАТЧ"},
     {"RatingEnterText", "Введите текст..."},
+    {"AchievementShare", "Достижения, %"},
 
     // Set-up menu
     {"Team", "  Команда 2     |    Команда 1"},
     {"Starts", "начать\nигру"},
     {"AIToggle", "ИИ"},
+    {"SetupTitle", "Кто играет?"},
+    {"SetupNote", "Очерёдность ходов решит жребий"},
+    {"SetupTeamNote", "Союзники не платят друг другу"},
+    {"AddPlayer", "Добавить игрока"},
+    {"ChipColour", "Цвет игрока %1"},
+    {"GettingReady", "Готовим стол к игре..."},
 
     // Board
     {"AI", "Автоматическая Имитация Игрока..."},
@@ -104,6 +129,7 @@ std::vector<LabelRow> RussianLabels() {
     {"StopCrashAdvice", "Ремонт займёт три хода, и всё это время вам не платят аренду."},
     {"NewAchieve", "ПОЛУЧЕНО ДОСТИЖЕНИЕ"},
     {"DialogSwitch", "ОТКЛЮЧИТЬ РАЗГОВОРЫ"},
+    {"DialogSwitchOn", "ВКЛЮЧИТЬ РАЗГОВОРЫ"},
     {"HelpCover", "Все финансовые операции совершаются только до броска кубиков и не на полях «Больничный лист»,\n«Отпуск» и «Авария». Игроку с отрицательным балансом они доступны всегда."},
 
     // Organization window
@@ -129,6 +155,7 @@ std::vector<LabelRow> RussianLabels() {
     {"Volume", "ГРОМКОСТЬ"},
     {"Speed", "СКОРОСТЬ ИГРЫ"},
     {"Light", "ОСВЕЩЕНИЕ"},
+    {"ChipMove", "ХОД ФИШКИ"},
     {"Tooltips", "ПОДСКАЗКИ"},
     {"Save", "СОХРАНИТЬ"},
     {"Surrender", "СДАТЬСЯ"},
@@ -143,6 +170,7 @@ std::vector<LabelRow> RussianLabels() {
     {"Turn", "ХОДЫ\n"},
     {"Rating", "РЕЙТИНГ\n"},
     {"EndExit", "ГЛАВНОЕ МЕНЮ"},
+    {"ResultsTitle", "Итоги игры"},
   };
 }
 // clang-format on

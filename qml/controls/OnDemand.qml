@@ -1,0 +1,18 @@
+import QtQuick
+import Corvanta
+
+// A Reveal whose one child exists only while it can be seen, so what is closed costs nothing.
+Reveal {
+    id: place
+
+    default property Component content
+
+    anchors.fill: parent
+    fromScale: 1
+
+    Loader {
+        anchors.fill: parent
+        active: place.visible
+        sourceComponent: place.content
+    }
+}
