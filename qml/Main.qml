@@ -19,6 +19,7 @@ Window {
 
     Loader {
         readonly property var screens: ({
+                "startMenu": "menu/MenuScreen.qml",
                 "game": "board/BoardScreen.qml"
             })
 

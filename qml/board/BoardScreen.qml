@@ -10,5 +10,6 @@ Item {
     UnitCanvas {
         Hud {}
         TopButtons {}
+        Overlays {}
     }
 }

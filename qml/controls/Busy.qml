@@ -6,7 +6,7 @@ import Corvanta
 Row {
     id: busy
 
-    property real phase: 0
+    property real phase
 
     spacing: Theme.gap
     topPadding: 14

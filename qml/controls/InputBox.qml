@@ -19,11 +19,12 @@ Rectangle {
 
     Caption {
         anchors { fill: parent; leftMargin: input.leftPadding; rightMargin: input.rightPadding }
-        visible: input.displayText === ""
-        text: box.placeholder
+        visible: !input.activeFocus || input.displayText === ""
+        text: input.displayText || box.placeholder
         size: input.font.pixelSize
-        color: Theme.inkSoft
-        font.italic: true
+        minimumPixelSize: Theme.small
+        color: input.displayText ? Theme.ink : Theme.inkSoft
+        font.italic: !input.displayText
     }
 
     TextInput {
@@ -33,6 +34,8 @@ Rectangle {
         leftPadding: 12
         rightPadding: 12
         clip: true
+        // At rest the caption stands in, since it can elide.
+        opacity: activeFocus ? 1 : 0
         enabled: box.node.inReach
         text: box.node.text
         color: Theme.ink

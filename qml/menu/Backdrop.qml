@@ -9,7 +9,8 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: "qrc:/textures/default-table.jpg"
+        source: Scene.node("Title.Language").sprite === "Ru" ? "qrc:/covers/title-ru.jpg" : "qrc:/covers/title-en.jpg"
+        mipmap: true
         fillMode: Image.PreserveAspectCrop
         horizontalAlignment: Image.AlignRight
         visible: felt.opacity < 1

@@ -88,7 +88,8 @@ Item {
         Item {
             id: creating
 
-            readonly property int chosen: [0, 1, 2, 3, 4].findIndex(type => controls.node.child(`MatchType[${type}]`).on)
+            readonly property var types: Scene.family("LobbyEnter.controlPanel.MatchType", 0, 4)
+            readonly property int chosen: types.findIndex(type => type.on)
 
             anchors { left: rule.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: controls.padding }
 
@@ -112,7 +113,7 @@ Item {
 
                         width: index === 0 ? options.width : Math.floor((options.width - options.spacing) / 2)
                         height: options.rowHeight
-                        node: controls.node.child(`MatchType[${index}]`)
+                        node: creating.types[index]
                         text: Labels[node.sprite]
                         textSize: Theme.small + 1
                     }

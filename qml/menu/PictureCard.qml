@@ -21,7 +21,7 @@ Paper {
         id: image
 
         anchors { fill: parent; margins: 5; bottomMargin: card.captionHeight }
-        source: `qrc:/textures/${card.look}-table.jpg`
+        source: `qrc:/covers/${card.look}.jpg`
         fillMode: Image.PreserveAspectCrop
         mipmap: true
 

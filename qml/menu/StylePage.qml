@@ -5,7 +5,7 @@ import Corvanta
 MenuPage {
     id: page
 
-    readonly property var styles: [1, 2, 3, 4, 5].map(style => Scene.node(`Styles.Style[${style}]`))
+    readonly property var styles: Scene.family("Styles.Style", 1, 5)
     // Null for the default look.
     readonly property SceneObject chosen: styles.find(style => style.on) ?? null
 

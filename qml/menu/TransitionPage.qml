@@ -10,7 +10,7 @@ Item {
     // The Fields on the way, each as its picture and its group.
     readonly property var road: [["🏁", 0], ["🌾", 1], ["👞", 4], ["🍀", 0], ["🏠", 5], ["🍞", 8], ["✈️", 12], [online ? "🌍" : "🎲", 15]]
     readonly property real pitch: 78
-    property real time: 0
+    property real time
 
     function share(from: real, to: real): real {
         return Math.max(0, Math.min(1, (time - from) / (to - from)));

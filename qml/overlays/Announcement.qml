@@ -7,7 +7,7 @@ Item {
 
     readonly property SceneObject node: Scene.node("Info")
     readonly property bool victory: node.sprite === "Victory"
-    property real unrolled: 0
+    property real unrolled
 
     NumberAnimation on unrolled {
         id: unrolling

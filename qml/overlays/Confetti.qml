@@ -6,7 +6,7 @@ import Corvanta
 Item {
     id: shower
 
-    property real time: 0
+    property real time
 
     anchors.fill: parent
 

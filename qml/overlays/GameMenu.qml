@@ -10,7 +10,7 @@ Item {
     component Setting: Item {
         id: setting
 
-        property alias node: slider.node
+        required property SceneObject node
         property string icon
         property string text
 
@@ -39,6 +39,7 @@ Item {
             id: slider
 
             anchors { left: symbol.right; right: parent.right; bottom: parent.bottom; leftMargin: 10 }
+            node: setting.node
         }
     }
 

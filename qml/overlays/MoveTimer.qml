@@ -26,7 +26,7 @@ Item {
 
                 required property int index
                 // 0 for a whole heart, 1 once its pieces have fallen.
-                property real broken: 0
+                property real broken
 
                 x: 10 + 30 * index
                 y: 6

@@ -6,7 +6,7 @@ import Corvanta
 Veil {
     id: results
 
-    readonly property var rows: [0, 1, 2, 3, 4, 5].map(row => Scene.node(`EndMenu.Result[${row}]`))
+    readonly property var rows: Scene.family("EndMenu.Result", 0, 5)
     readonly property int count: rows.filter(row => row.shown).length
     readonly property bool rated: rows[0].child("Rating").text !== ""
     readonly property real rowHeight: Math.min(46, (height - 172) / Math.max(1, count))

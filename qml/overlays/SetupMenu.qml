@@ -7,7 +7,7 @@ Item {
     id: setup
 
     readonly property SceneObject node: Scene.node("StartMenu")
-    readonly property var entries: [1, 2, 3, 4, 5].map(entry => node.child(`Entry[${entry}]`))
+    readonly property var entries: Scene.family("StartMenu.Entry", 1, 5)
     readonly property int players: entries.filter(entry => entry.shown).length
     // Whether players may come and go, rather than being given by a level or a room.
     readonly property bool open: add.visible || remove.visible

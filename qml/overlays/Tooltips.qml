@@ -7,7 +7,7 @@ import "placement.js" as Placement
 Item {
     id: tips
 
-    readonly property var shown: Array.from({ length: 26 }, (_, index) => Scene.node(`help[${index + 1}]`)).filter(tip => tip.shown)
+    readonly property var nodes: Scene.family("help", 1, 26)
     // What a bubble should not hide if it can stand elsewhere.
     readonly property var landmarks: [
         "MainCard", "BuyInterface", "Auction", "Repurchase", "RentInterface", "ValutBuyInterface", "Managment",
@@ -22,7 +22,7 @@ Item {
     }
 
     function arrange() {
-        const showing = children.filter(child => child instanceof TooltipBubble && child.shown);
+        const showing = nodes.map((_, index) => bubbles.itemAt(index)).filter(bubble => bubble.shown);
         const targets = showing.map(bubble => boxOf(bubble.node.child("Anchor").text));
         const forbidden = targets.filter(box => box);
         const avoided = landmarks.map(boxOf).filter(box => box);
@@ -35,24 +35,23 @@ Item {
     }
 
     anchors.fill: parent
-    onShownChanged: Qt.callLater(arrange)
-    onWidthChanged: Qt.callLater(arrange)
-    onHeightChanged: Qt.callLater(arrange)
 
     Timer {
-        running: tips.shown.length > 0
+        running: tips.nodes.some(tip => tip.shown)
         repeat: true
         interval: 30
         onTriggered: tips.arrange()
     }
 
     Repeater {
-        model: 26
+        id: bubbles
+
+        model: tips.nodes.length
 
         TooltipBubble {
             required property int index
 
-            node: Scene.node(`help[${index + 1}]`)
+            node: tips.nodes[index]
         }
     }
 }

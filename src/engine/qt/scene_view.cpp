@@ -61,6 +61,14 @@ SceneObject* SceneView::node(const QString& path) {
   return object;
 }
 
+QVariantList SceneView::family(const QString& path, int first, int last) {
+  QVariantList members;
+  for (int index = first; index <= last; ++index) {
+    members.append(QVariant::fromValue(node(QString("%1[%2]").arg(path).arg(index))));
+  }
+  return members;
+}
+
 QQuickItem* SceneView::itemFor(const QString& path, QQuickItem* root) const {
   if (!root || !root->isVisible()) return nullptr;
   if (root->objectName() == path) return root;

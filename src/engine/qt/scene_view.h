@@ -48,6 +48,8 @@ class SceneView : public QObject, private SceneObserver {
 
   /// Never null. An unknown path is a warning, and gives an object that is never shown.
   Q_INVOKABLE corvanta::SceneObject* node(const QString& path);
+  /// The objects "path[first]" to "path[last]".
+  Q_INVOKABLE QVariantList family(const QString& path, int first, int last);
   /// The topmost visible item under `root` that stands for the object at `path`, or null.
   Q_INVOKABLE QQuickItem* itemFor(const QString& path, QQuickItem* root) const;
 
