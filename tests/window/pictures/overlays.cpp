@@ -75,8 +75,8 @@ TEST(Overlays, Online) {
   scene.Disconnect.Show();
   Shoot(driver.Run(1), "online-leaver");
 
-  for (Node* gone : std::initializer_list<Node*>{&scene.Disconnect, &scene.GameInterface,
-                                                 &scene.DialogButton}) {
+  for (Node* gone :
+       std::initializer_list<Node*>{&scene.Disconnect, &scene.GameInterface, &scene.DialogButton}) {
     gone->Hide();
   }
   scene.Fade.Show();
