@@ -52,6 +52,7 @@ void GameController::TurnOff() {
 }
 
 void GameController::ChangeOn() {
+  scene_.dicesText.SetText("");
   if (cheques() < 0) {
     state_.turn.change = true;
     scene_.TradeButton.Show();
@@ -68,7 +69,6 @@ void GameController::EndMove() {
     OfferEnd();
     return;
   }
-  scene_.dicesText.SetText("");
   if (state_.play.online) managers_.Network->ThrowAgain();
   // Only Medical Leave keeps a double, and its extra throw counts as the next turn.
   state_.turn.crash = false;

@@ -38,11 +38,12 @@ void PlayerMoving::DicesStop(const ThrowResult& result) {
   turn.result = turn.dice1 + turn.dice2;
   turn.twins = turn.dice1 == turn.dice2;
   if (turn.twins) ++turn.combo;
-  managers_.Text.Dice(result.error);
 
-  if (!managers_.Stop.ThrowFrees()) {
-    managers_.Controller.ChangeOn();
-  } else if (turn.combo == kDoublesToHolidays) {
+  const bool moves = managers_.Stop.ThrowFrees();
+  if (!moves) managers_.Controller.ChangeOn();
+  managers_.Text.Dice(result.error);
+  if (!moves) return;
+  if (turn.combo == kDoublesToHolidays) {
     MoveByCard(CardEffect::kToHolidays);
     managers_.Achieve.Grant(Achievement::kThreeDoubles, player());
   } else {

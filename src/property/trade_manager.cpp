@@ -15,7 +15,7 @@ TradeManager::TradeManager(const Stage& stage, Managers& managers)
     : CoreComponent(stage, managers),
       AmountControl(stage.scene.TradeInterface.ChangeInterface.ChangeScroll, -kMoneyStep,
                     stage.audio) {
-  for (const Field field : FirmFields()) {
+  for (Field field = 0; field < kFieldCount; ++field) {
     screen().Slot[field].OnTap([this, field] { Choosing(field); });
   }
   for (const Seat seat : kSeats) screen().PlayerButton[seat].OnTap([this, seat] { Partner(seat); });
