@@ -27,6 +27,8 @@ class AIManager : CoreComponent {
   void OnStep(std::function<void(AiProcess)> listener) { listener_ = std::move(listener); }
   /// The computer plays this seat from now on, from wherever its player left off.
   void TakeOver(Seat seat);
+  /// The seat is its human's again. Only while a step is under way.
+  void HandBack(Seat seat);
 
  private:
   void AI();

@@ -14,6 +14,11 @@ void AIManager::TakeOver(Seat seat) {
   turn_.ShowActor();
 }
 
+void AIManager::HandBack(Seat seat) {
+  state_.match.ai[seat] = taken_over_[seat] = false;
+  managers_.Inter.Redraw();
+}
+
 /// A human arms no steps as he goes, so the screen alone tells where he stopped.
 AiProcess AIManager::ProcessForScreen() const {
   if (scene_.AuctionInterface.shown()) return kBidDecision;
@@ -28,7 +33,8 @@ AiProcess AIManager::ProcessForScreen() const {
 
 AiProcess AIManager::ProcessForChoiceScreen() const {
   if (trade_.AwaitsAnswer()) return ComputerAcceptsDeal(state_) ? kAcceptDeal : kRefuseDeal;
-  if (state_.trade.mode == ChoiceMode::kDeal) return kOfferDeal;
+  // A deal that was never offered may be only half of what its proposer meant.
+  if (state_.trade.mode == ChoiceMode::kDeal) return kDeclineChoice;
   return state_.trade.mode == ChoiceMode::kFreeChoice ? kChooseField : kChooseAuctionField;
 }
 

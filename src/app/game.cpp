@@ -4,7 +4,9 @@ namespace corvanta {
 
 Game::Game(const Surroundings& around, PlayMode mode, const std::optional<SavedGame>& saved)
     : around_(around),
-      state_{saved.value_or(SavedGame()), Play{.mode = mode}},
+      state_{saved.value_or(SavedGame()), Play{.mode = mode,
+                                               .online = around.platform.rooms.room() != nullptr,
+                                               .isMaster = around.platform.rooms.is_master()}},
       stage_{state_,          scene_,        clock_,
              around.settings, around.store,  TextsOf(around.settings.language),
              around.audio,    around.random, around.platform.log},
@@ -16,7 +18,10 @@ Game::Game(const Surroundings& around, PlayMode mode, const std::optional<SavedG
   managers_.Chances = &chances_;
   managers_.Trade = &trade_;
   managers_.Data = &data_;
-  if (saved) {
+  if (state_.play.online) {
+    managers_.Network =
+        &network_.emplace(stage_, managers_, around.platform.rooms, static_cast<MatchHost&>(*this));
+  } else if (saved) {
     managers_.Start.ContinueGame();
   } else {
     managers_.Start.StartMode();
@@ -29,6 +34,7 @@ void Game::Tick() {
   clock_.Tick();
   managers_.Di.Update();
   managers_.Moving.Update();
+  if (network_) network_->Update();
   computer_.Update();
   managers_.Camera.Update();
 }

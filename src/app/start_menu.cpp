@@ -6,9 +6,9 @@ namespace corvanta {
 
 StartMenu::StartMenu(const Surroundings& around)
     : around_(around),
-      first_screen_(
-          {scene_, clock_, around.settings, around.store, around.audio, around.platform.log},
-          *this) {}
+      launcher_(stage_, first_screen_, around.platform.rooms, around.platform.preferences,
+                around.random,
+                [this](PlayMode mode) { around_.navigator.OpenBoard(mode, std::nullopt); }) {}
 
 void StartMenu::Tick() { clock_.Tick(); }
 

@@ -2,6 +2,7 @@
 
 #include "app/screen.h"
 #include "app/surroundings.h"
+#include "online/launcher.h"
 #include "scene/menu_scene.h"
 #include "ui/first_screen.h"
 
@@ -22,7 +23,10 @@ class StartMenu final : public Screen, FirstScreenHost {
 
   Surroundings around_;
   MenuScene scene_;
-  FirstScreenManager first_screen_;
+  MenuStage stage_{scene_,        clock_,        around_.settings,
+                   around_.store, around_.audio, around_.platform.log};
+  FirstScreenManager first_screen_{stage_, *this};
+  Launcher launcher_;
 };
 
 }  // namespace corvanta

@@ -34,7 +34,6 @@ void Results::Winner() {
 }
 
 void Results::RatingWinner(Rated winner, Rated loser) {
-  assert(!state_.play.over);
   StopGame();
   int row = 0;
   const auto add_allies = [&](Seat human, bool active) {

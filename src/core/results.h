@@ -22,7 +22,7 @@ class Results : CoreComponent {
 
   /// The current player's side is the last one left.
   void Winner();
-  /// Ends a rating match. A game ends once: the caller makes sure that it is not over yet.
+  /// Ends a rating match, which may have been stopped already. The caller does so only once.
   void RatingWinner(Rated winner, Rated loser);
   /// Stops the game where it stands, with no result.
   void StopGame();

@@ -38,6 +38,7 @@ struct Settings {
   static constexpr float kMaxLight = 2.4f;
   static constexpr float kDefaultLight = 1.6f;
   static constexpr int kDefaultRating = 1000;
+  static constexpr int kMaxRating = 1'000'000'000;
 
   bool sp = false;  ///< `speed` was chosen on the board.
   bool vl = false;  ///< `volume` was chosen on the board.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace corvanta {
-namespace {
 
 std::string_view FirstCharacters(std::string_view text, int count) {
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -13,8 +12,6 @@ std::string_view FirstCharacters(std::string_view text, int count) {
   }
   return text;
 }
-
-}  // namespace
 
 Node::Node(Node& parent, std::string name, Placement placement)
     : scene_(parent.scene_),

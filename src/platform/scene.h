@@ -209,6 +209,9 @@ class Scrollbar : public Control {
   std::function<void()> handler_;
 };
 
+/// The beginning of a UTF-8 text, cut between two characters.
+std::string_view FirstCharacters(std::string_view text, int count);
+
 /// One line of typed text.
 class InputField : public Control {
  public:

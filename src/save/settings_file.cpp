@@ -25,7 +25,7 @@ Settings Checked(const Settings& stored) {
   settings.achivment = stored.achivment;
   TakeIfWithin(settings.capital, stored.capital, 0, kMaxScore);
   TakeIfWithin(settings.turns, stored.turns, 0, kMaxScore);
-  TakeIfWithin(settings.rating, stored.rating, kMinRating, kMaxScore);
+  TakeIfWithin(settings.rating, stored.rating, kMinRating, Settings::kMaxRating);
   TakeIfWithin(settings.view, stored.view, CameraView::kFollowView, CameraView::kStaticView);
   return settings;
 }

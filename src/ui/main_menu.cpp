@@ -83,7 +83,7 @@ void MainMenu::BindSettings() {
   });
   menu_.TurboButton.OnTap([this] {
     audio_.Play(Sound::kToggle);
-    SetTurbo(!settings_.achivment[kTurboOn]);
+    SetTurbo(!state_.play.turbo);
   });
   menu_.Tooltips.OnTap([this] { SwitchTooltips(); });
 }
