@@ -45,8 +45,6 @@ void DataGame::SaveGame() {
 void DataGame::LoadGame() {
   const std::optional<SavedGame> game = ReadGame(files_, SaveSlot::kManual, state_, log_);
   if (!game) return audio_.Play(Sound::kAlert);
-  // The menu goes away with its scene, without the closing that would store its settings.
-  SaveMenu();
   open_game_(*game);
 }
 

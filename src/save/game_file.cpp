@@ -39,15 +39,10 @@ bool AmountsAreBounded(const SavedGame& game) {
 std::optional<std::string> WhyUnplayable(const SavedGame& game) {
   if (!AmountsAreBounded(game)) return "an amount or a counter is out of range";
   if (const auto broken = BrokenInvariant(GameState{game})) return std::string(*broken);
-  // A load uses up a save, and with none left that would carry the game into the next level.
-  const int counter = game.match.Campaign;
-  if (counter > 0 && CampaignSavesLeft(counter) == 0) return "its campaign level had no save left";
   return std::nullopt;
 }
 
 }  // namespace
-
-bool HasGame(const Files& files, SaveSlot slot) { return files.Exists(FileOf(slot).name); }
 
 std::optional<SavedGame> ReadGame(const Files& files, SaveSlot slot, const SavedGame& live,
                                   Log& log) {

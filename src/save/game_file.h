@@ -10,9 +10,6 @@ namespace corvanta {
 
 enum class SaveSlot { kAuto, kManual };
 
-/// Whether there is a file to try, sound or not.
-bool HasGame(const Files& files, SaveSlot slot);
-
 /// The game as it was saved, if the file holds one that can be played on; otherwise the log says
 /// what is wrong. What the file need not hold, or cannot, is taken from `live`.
 std::optional<SavedGame> ReadGame(const Files& files, SaveSlot slot, const SavedGame& live,

@@ -82,7 +82,7 @@ TEST_F(GameFile, RefusesAGameThatCannotBePlayed) {
       {[](SavedGame& game) { game.players.player = 4; }, "seats"},
       {[](SavedGame& game) { game.fields.owned[13] = 3; }, "panel"},
       {[](SavedGame& game) { game.decks.guard[1][0] = 20; }, "card"},
-      {[](SavedGame& game) { game.match.Campaign = 3; }, "no save left"},
+      {[](SavedGame& game) { game.match.Campaign = 11; }, "out of range"},
   };
   for (const auto& [spoil, reason] : cases) {
     SavedGame game = SampleGame();
