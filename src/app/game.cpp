@@ -15,6 +15,7 @@ Game::Game(const Surroundings& around, PlayMode mode, const std::optional<SavedG
         menu_.Resume();
         around_.navigator.OpenBoard(PlayMode::kLoadSavedGame, loaded);
       }) {
+  if (!around.store.LoadMenu()) around.platform.log.Write("Data Error!");
   managers_.Chances = &chances_;
   managers_.Trade = &trade_;
   managers_.Data = &data_;

@@ -69,6 +69,7 @@ class Script {
 int RunScript(const SimOptions& options) {
   PosixFiles files(options.data_dir);
   Handset handset(std::nullopt, options.seed, {.files = &files});
+  handset.audits_accounts = false;
   handset.menu().LanguageEnter.English.Tap();
   if (!handset.OpenLocal(PlayMode::kContinueAutosave)) {
     for (const std::string& line : handset.log.lines) std::cerr << line << '\n';

@@ -140,7 +140,9 @@ void Handset::Audit() {
   if (const auto broken = BrokenInvariant(state())) throw Violation(std::string(*broken));
   for (const Seat seat : kSeats) {
     if (!IsPlaying(state(), seat)) continue;
-    if (!AccountsAddUp(state(), seat)) throw Violation("the accounts disagree with the holdings");
+    if (audits_accounts && !AccountsAddUp(state(), seat)) {
+      throw Violation("the accounts disagree with the holdings");
+    }
     if (!MoneyCoverIsRight(state(), scene(), seat)) throw Violation("a money cover is left up");
   }
   if (scene().Turn.shown() && scene().End.shown()) throw Violation("both throw and End are shown");

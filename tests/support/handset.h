@@ -75,6 +75,8 @@ class Handset {
   MemoryPreferences preferences;
   RecordedAudio audio;
   RecordedLog log;
+  /// The sums in a file from elsewhere need not be the ones that our own play would give.
+  bool audits_accounts = true;
 
  private:
   bool SurrenderThroughMenu();
