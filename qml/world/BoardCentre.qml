@@ -21,6 +21,7 @@ Image {
     }
 
     source: "qrc:/textures/felt.jpg"
+    sourceSize.width: 512
     fillMode: Image.Tile
 
     Border { border.width: 104; border.color: "#48000000" }

@@ -2,20 +2,10 @@ import QtQuick
 import Corvanta
 
 // The printed board, which becomes a texture. It is laid out at 100 to the world unit.
-Item {
+Rectangle {
     width: 100 * Measures.side
     height: width
-
-    Image {
-        anchors.fill: parent
-        source: "qrc:/textures/paper.jpg"
-        fillMode: Image.Tile
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Qt.alpha("#f6e8c8", 0.55)
-    }
+    color: Theme.paper
 
     BoardCentre {
         anchors.fill: parent
