@@ -32,7 +32,7 @@ QtObject {
         shown: holding.own.shown
         position: holding.at(0, 0.175, holding.edge + 0.54)
         rotation: holding.field.rotation.times(Quaternion.fromEulerAngles(-90, 0, 0))
-        size: Qt.vector3d(0.28, 0.28, 0.28)
+        size: Qt.vector3d(0.25, 0.25, 0.16)
         tint: holding.pledged ? Qt.lighter(Theme.playerColors[holding.tint], 1.25) : Theme.playerTextColors[holding.tint]
     }
     readonly property Piece hatching: Piece {

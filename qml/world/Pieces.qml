@@ -9,7 +9,7 @@ Node {
 
     required property real exposure
     readonly property SceneObject camera: Scene.node("Camera")
-    property real zoom: camera.sprite === "Follow" ? 1.1 : 1.4
+    property real zoom: camera.sprite === "Follow" ? 1 : 1.35
 
     property var chips: []
     property var holdings: []
@@ -74,7 +74,7 @@ Node {
         shown: chip !== null && chip.node.shown && !chip.out
         position: chip ? chip.head.plus(rotation.times(Qt.vector3d(0, 0.4 + 0.3 * Math.abs(Math.sin(bob)), 0.3).times(root.zoom))) : Qt.vector3d(0, 0, 0)
         rotation: root.camera.rotation
-        size: Qt.vector3d(1, 1, 1).times(0.85 * root.zoom * root.zoom)
+        size: Qt.vector3d(1, 1, 1).times(0.8 * root.zoom ** 2)
         onSeatChanged: bobbing.restart()
 
         NumberAnimation on bob {

@@ -16,7 +16,7 @@ constexpr glm::vec2 kSmallestScreen{800, 360};
 constexpr glm::vec2 kLeftAndBottomControls{170, 60};
 constexpr glm::vec2 kRightAndTopControls{130, 52};
 /// How far the dice roll, but for a few.
-constexpr float kDiceRun = 6.5f;
+constexpr float kDiceRun = 7;
 
 /// The edges of the clearing, as sideways and upward offsets per unit of depth.
 struct Clearing {
@@ -82,7 +82,7 @@ Pose FollowPose(Field field, const Lens& lens) {
   const glm::vec3 spawn = SpawnPoint(field) * glm::vec3(1, 0, 1);
   const std::array points{
       beside(-1.5f, 2.1f), beside(1.5f, 2.1f), FieldPose(Advance(field, -3)).position,
-      FieldPose(Advance(field, 3)).position, spawn - kDiceRun * glm::normalize(spawn)};
+      FieldPose(Advance(field, 4)).position, spawn - kDiceRun * glm::normalize(spawn)};
   return Fit(Looking(round, 47), lens, points);
 }
 

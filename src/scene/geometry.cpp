@@ -31,7 +31,9 @@ Pose LanePose(Field field, int lane) {
 }
 
 Pose StartingPose(Seat seat) {
-  return OnField(kStartField, 0.55f * static_cast<float>(seat - 3), -0.8f);
+  // In a half circle that leaves the name of the Field free.
+  const float angle = glm::radians(135.0f + 46 * static_cast<float>(seat - 1));
+  return OnField(kStartField, std::cos(angle), std::sin(angle));
 }
 
 Pose FlightPose(const Pose& from, const Pose& to, float fraction) {

@@ -170,7 +170,7 @@ Mesh Hatching() {
 // The chips. An emblem on top, the symbol of the player's colour, brings them to `kChipHeight`.
 
 Mesh Pawn() {
-  constexpr int kSides = 20;
+  constexpr int kSides = 28;
   return Mesh()
       .Paint(kBrass)
       .Lathe({{0, 0}, {0.35f, 0}, {0.35f, 0}, {0.355f, 0.04f}, {0.33f, 0.07f}}, kSides)
@@ -278,9 +278,9 @@ Mesh Plaque() {
   return Mesh()
       .At({0, kFrameTop + 0.01f, 0}, Lying())
       .Paint(kBrass)
-      .Polygon(Tablet(1.42f, 0.76f, 0.14f))
+      .Polygon(Tablet(1.24f, 0.68f, 0.14f))
       .Paint(kTint)
-      .Polygon(Tablet(1.34f, 0.68f, 0.12f), 0.015f);
+      .Polygon(Tablet(1.16f, 0.6f, 0.12f), 0.015f);
 }
 
 Mesh Machine() {
