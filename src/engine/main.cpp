@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationVersion(CORVANTA_VERSION);
   QGuiApplication::setDesktopFileName("corvanta");
 
+  qputenv("EGL_LOG_LEVEL", "fatal");
   qInstallMessageHandler(GiveUpOnFatal<kNoDisplay>);
   const QGuiApplication application(argc, argv);
   qInstallMessageHandler(GiveUpOnFatal<kNoOpenGl>);

@@ -19,7 +19,7 @@ TEST(Hud, Turn) {
   WindowDriver driver{table};
   Shoot(driver.Run(4), "turn");
   Shoot(driver.Click(table.scene().Interface[1].PlayerButton).Run(1), "property");
-  table.LandOn(9);
+  table.LandOn(4);
   driver.Run(4);
   table.scene().MainCard.Tap();
   Shoot(driver.Run(0.8f), "rent-paid");

@@ -1,0 +1,172 @@
+// The window at 1280x720 with software OpenGL, by the wall clock.
+
+#include <sys/resource.h>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "engine/qt/device_link.h"
+#include "engine/qt_audio/qt_audio.h"
+#include "model/rules.h"
+#include "support/table.h"
+#include "window/driver/virtual_display.h"
+
+namespace corvanta {
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool Report(const char* figure, double value, const char* relation, double bar, bool met) {
+  std::printf("window: %-41s %8.2f  (bar: %s %g)%s\n", figure, value, relation, bar,
+              met ? "" : "  MISSED");
+  return met;
+}
+
+bool Under(const char* figure, double value, double bar) {
+  return Report(figure, value, "under", bar, value < bar);
+}
+
+bool AtLeast(const char* figure, double value, double bar) {
+  return Report(figure, value, "at least", bar, value >= bar);
+}
+
+void Wait(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+/// A handset's game, running in the window as the program runs it.
+class Showing : public QObject {
+ public:
+  explicit Showing(Handset& handset) : link_(handset.device(), window_) {
+    connect(&window_.window(), &QQuickWindow::frameSwapped, this, [this] {
+      ++frames;
+      if (on_frame) on_frame();
+    });
+    window_.window().show();
+    link_.Start();
+  }
+
+  /// The second frame from now is the first that is sure to have been begun after now.
+  void AwaitPicture() {
+    for (const int enough = frames + 2; frames < enough;) Wait(1);
+  }
+
+  int frames = 0;
+  std::function<void()> on_frame;
+
+ private:
+  QtAudio audio_;  ///< Silent here, but it takes its time and memory.
+  GameWindow window_;
+  DeviceLink link_;
+};
+
+bool MeasureOpening(double launch) {
+  Handset handset{RegularsSettings(), 1};
+  Showing showing{handset};
+  showing.AwaitPicture();
+  bool met = Under("first picture, s", Now() - launch, 1.5);
+
+  handset.menu().Title.LocalGame.Tap();
+  Wait(2000);
+  const double tap = Now();
+  if (!handset.menu().LocalEnter.NewGame.Tap()) throw Violation("no new game can be chosen");
+  while (!handset.device().game()) Wait(1);
+  showing.AwaitPicture();
+  met &= Under("from the tap to the board's picture, s", Now() - tap, 1.5);
+  return met;
+}
+
+/// Every Field is owned and fully equipped, and the chips stand round the board.
+void Crowd(Table& table) {
+  for (Group group = 1; group <= kLastGroup; ++group) {
+    const Seat owner = group % kMaxSeats + 1;
+    if (IsFirmGroup(group)) {
+      table.Found(owner, group, kRobotLevel);
+    } else {
+      table.GiveGroup(owner, group);
+    }
+  }
+  constexpr PerSeat<Field> kPlaces{0, 0, 17, 32, 49, 1};
+  for (const Seat seat : kSeats) table.SetCheques(seat, 100'000).Place(seat, kPlaces[seat]);
+}
+
+/// Counts only the frames between which the camera has moved, over a round of throws.
+double FramesPerSecond(Table& table, Showing& showing) {
+  Pose last_pose = table.scene().Camera.pose();
+  double last_time = 0;
+  bool was_moving = false;
+  int frames = 0;
+  double seconds = 0;
+  showing.on_frame = [&] {
+    const Pose pose = table.scene().Camera.pose();
+    const bool moving = std::exchange(last_pose, pose) != pose;
+    const double interval = Now() - std::exchange(last_time, Now());
+    if (!(std::exchange(was_moving, moving) && moving)) return;
+    ++frames;
+    seconds += interval;
+  };
+  for (int turn = 0; turn < kMaxSeats; ++turn) {
+    table.game().managers().Di.FixNextFaces(4, 5);
+    for (Button* button : std::initializer_list<Button*>{
+             &table.scene().Turn, &table.scene().MainCard, &table.scene().End}) {
+      if (!button->Tap()) throw Violation(button->Path() + " is out of reach");
+      while (!table.AwaitsTap()) Wait(100);
+    }
+  }
+  showing.on_frame = nullptr;
+  return frames / seconds;
+}
+
+bool MeasureRest(Showing& showing) {
+  constexpr int kSeconds = 5;
+  Wait(kSeconds * 1000);
+  const int frames = showing.frames;
+  const std::clock_t cpu = std::clock();
+  Wait(kSeconds * 1000);
+  const double share = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC / kSeconds;
+  const bool still = Under("frames while it waits for a tap", showing.frames - frames, 1);
+  return Under("share of a core while it waits, %", 100 * share, 3) && still;
+}
+
+bool MeasurePlay() {
+  Table table{Humans(kMaxSeats)};
+  Crowd(table);
+  Showing showing{table};
+  showing.AwaitPicture();
+  bool met = AtLeast("frames a second while the camera moves", FramesPerSecond(table, showing), 45);
+  met &= MeasureRest(showing);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return Under("peak memory, MB", static_cast<double>(usage.ru_maxrss) / 1024, 400) && met;
+}
+
+}  // namespace
+}  // namespace corvanta
+
+/// Each measurement runs in a fresh process, which is told when it was launched.
+int main(int argc, char** argv) {
+  using namespace corvanta;
+  if (argc == 1) {
+    int status = 0;
+    for (const char* part : {"opening", "play"}) {
+      const VirtualDisplay display;
+      if (QProcess::execute(argv[0], {part, QString::number(Now(), 'f')}) != 0) status = 1;
+    }
+    return status;
+  }
+  GameWindow::Prepare();
+  const QGuiApplication application(argc, argv);
+  const bool opening = argv[1] == std::string("opening");
+  return (opening ? MeasureOpening(QString(argv[2]).toDouble()) : MeasurePlay()) ? 0 : 1;
+}
