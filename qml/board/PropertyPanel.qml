@@ -16,12 +16,7 @@ Reveal {
     node: panels[seat - 1]
     fromScale: 1
     fromY: 24
-
-    Binding {
-        panel.seat: panel.shownSeat
-        when: panel.shownSeat > 0
-        restoreMode: Binding.RestoreNone
-    }
+    onShownSeatChanged: seat = shownSeat || seat
 
     HeldCards {
         anchors { bottom: buttons.top; bottomMargin: Theme.gap }

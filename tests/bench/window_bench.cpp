@@ -7,11 +7,11 @@
 #include <QProcess>
 #include <QTimer>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <string>
 
+#include "bench/figure.h"
 #include "engine/qt/device_link.h"
 #include "engine/qt_audio/qt_audio.h"
 #include "model/rules.h"
@@ -23,20 +23,6 @@ namespace {
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-bool Report(const char* figure, double value, const char* relation, double bar, bool met) {
-  std::printf("window: %-41s %8.2f  (bar: %s %g)%s\n", figure, value, relation, bar,
-              met ? "" : "  MISSED");
-  return met;
-}
-
-bool Under(const char* figure, double value, double bar) {
-  return Report(figure, value, "under", bar, value < bar);
-}
-
-bool AtLeast(const char* figure, double value, double bar) {
-  return Report(figure, value, "at least", bar, value >= bar);
 }
 
 void Wait(int milliseconds) {
@@ -75,7 +61,7 @@ bool MeasureOpening(double launch) {
   Handset handset{RegularsSettings(), 1};
   Showing showing{handset};
   showing.AwaitPicture();
-  bool met = Under("first picture, s", Now() - launch, 1.5);
+  bool met = Report("window: first picture, s", Now() - launch, Bar::kUnder, 1.5);
 
   handset.menu().Title.LocalGame.Tap();
   Wait(2000);
@@ -83,7 +69,7 @@ bool MeasureOpening(double launch) {
   if (!handset.menu().LocalEnter.NewGame.Tap()) throw Violation("no new game can be chosen");
   while (!handset.device().game()) Wait(1);
   showing.AwaitPicture();
-  met &= Under("from the tap to the board's picture, s", Now() - tap, 1.5);
+  met &= Report("window: from the tap to the board's picture, s", Now() - tap, Bar::kUnder, 1.5);
   return met;
 }
 
@@ -135,8 +121,9 @@ bool MeasureRest(Showing& showing) {
   const std::clock_t cpu = std::clock();
   Wait(kSeconds * 1000);
   const double share = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC / kSeconds;
-  const bool still = Under("frames while it waits for a tap", showing.frames - frames, 1);
-  return Under("share of a core while it waits, %", 100 * share, 3) && still;
+  const bool still =
+      Report("window: frames while it waits for a tap", showing.frames - frames, Bar::kUnder, 1);
+  return Report("window: share of a core while it waits, %", 100 * share, Bar::kUnder, 3) && still;
 }
 
 bool MeasurePlay() {
@@ -144,11 +131,14 @@ bool MeasurePlay() {
   Crowd(table);
   Showing showing{table};
   showing.AwaitPicture();
-  bool met = AtLeast("frames a second while the camera moves", FramesPerSecond(table, showing), 45);
+  bool met = Report("window: frames a second while the camera moves",
+                    FramesPerSecond(table, showing), Bar::kAtLeast, 45);
   met &= MeasureRest(showing);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return Under("peak memory, MB", static_cast<double>(usage.ru_maxrss) / 1024, 400) && met;
+  return Report("window: peak memory, MB", static_cast<double>(usage.ru_maxrss) / 1024, Bar::kUnder,
+                400) &&
+         met;
 }
 
 }  // namespace

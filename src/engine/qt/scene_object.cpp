@@ -40,9 +40,12 @@ SceneObject::Snapshot SceneObject::Read(const Node& node) {
   return read;
 }
 
-void SceneObject::Refresh() {
-  if (!node_) return;
-  const Snapshot was = std::exchange(now_, Read(*node_));
+void SceneObject::Update() {
+  if (node_) now_ = Read(*node_);
+}
+
+void SceneObject::Announce() {
+  const Snapshot was = std::exchange(announced_, now_);
   if (was.text != now_.text) Q_EMIT textChanged();
   if (was.sprite != now_.sprite) Q_EMIT spriteChanged();
   if (was.tint != now_.tint) Q_EMIT tintChanged();

@@ -43,8 +43,10 @@ class SceneObject : public QObject {
   /// values.
   Node* node() const { return node_; }
   void PointAt(Node* node) { node_ = node; }
-  /// Reads the object again and announces what has changed.
-  void Refresh();
+  /// Reads the object again, silently.
+  void Update();
+  /// Signals what has changed since the last announcement.
+  void Announce();
 
   QString path() const { return path_; }
   bool shown() const { return now_.shown; }
@@ -111,6 +113,7 @@ class SceneObject : public QObject {
   QString path_;
   Node* node_ = nullptr;
   Snapshot now_;
+  Snapshot announced_;
 };
 
 }  // namespace corvanta

@@ -1,8 +1,15 @@
 #include "engine/qt/scene_view.h"
 
-#include <algorithm>
-
 namespace corvanta {
+namespace {
+
+/// All are read before any binding runs, so no binding sees old and new values together.
+void Refresh(const QList<SceneObject*>& objects) {
+  for (SceneObject* object : objects) object->Update();
+  for (SceneObject* object : objects) object->Announce();
+}
+
+}  // namespace
 
 SceneView::~SceneView() {
   if (scene_) scene_->Watch(nullptr);
@@ -19,7 +26,7 @@ void SceneView::Show(Scene& scene) {
   // A screen of another name is unloaded before it can see anything of the new scene.
   const QString name = QString::fromStdString(scene.name());
   if (name != name_) SetName({});
-  RefreshAll();
+  Refresh(by_node_.values());
   SetName(name);
   Q_EMIT replaced();
 }
@@ -32,17 +39,17 @@ void SceneView::SetTimeScale(float time_scale) {
 }
 
 void SceneView::Flush() {
-  const QSet<const Node*> changed = std::exchange(changed_, {});
-  // Showing or hiding one object can change what is visible or in reach anywhere.
-  const bool may_affect_others = std::ranges::any_of(changed, [this](const Node* node) {
-    const SceneObject* object = by_node_.value(node);
-    return !object || object->shown() != node->shown();
-  });
-  if (may_affect_others) {
-    RefreshAll();
-  } else {
-    for (const Node* node : changed) by_node_.value(node)->Refresh();
+  QList<SceneObject*> stale;
+  for (const Node* node : std::exchange(changed_, {})) {
+    SceneObject* object = by_node_.value(node);
+    // Showing or hiding one object can change what is visible or in reach anywhere.
+    if (!object || object->shown() != node->shown()) {
+      stale = by_node_.values();
+      break;
+    }
+    stale.push_back(object);
   }
+  Refresh(stale);
   for (const auto& [object, name] : std::exchange(triggers_, {})) Q_EMIT object->triggered(name);
 }
 
@@ -51,7 +58,7 @@ SceneObject* SceneView::ObjectAt(const QString& path) {
   auto* object = new SceneObject(*this, path);
   by_path_.insert(path, object);
   Point(*object);
-  object->Refresh();
+  Refresh({object});
   return object;
 }
 
@@ -100,11 +107,6 @@ void SceneView::Point(SceneObject& object) {
   Node* node = scene_ ? scene_->Find(object.path().toStdString()) : nullptr;
   object.PointAt(node);
   if (node) by_node_.insert(node, &object);
-}
-
-void SceneView::RefreshAll() {
-  // A copy, because a binding that runs now may ask for new objects.
-  for (SceneObject* object : by_path_.values()) object->Refresh();
 }
 
 void SceneView::SetName(const QString& name) {

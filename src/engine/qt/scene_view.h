@@ -67,7 +67,6 @@ class SceneView : public QObject, private SceneObserver {
   void Triggered(Node& node, std::string_view animation) override;
   void FlushSoon();
   void Point(SceneObject& object);
-  void RefreshAll();
   void SetName(const QString& name);
 
   Scene* scene_ = nullptr;
