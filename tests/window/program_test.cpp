@@ -32,7 +32,7 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
 TEST(Program, FollowsTheDeviceThroughALoadAndBackToTheFirstScreen) {
   Table table{Humans(2)};
   WindowDriver driver{table};
-  table.SetCheques(1, 1234);
+  table.SetCheques(1, 1234).SkipTurn();
   driver.Press(Qt::Key_Escape);
   ASSERT_TRUE(table.scene().Menu.SaveButton.Tap());
   if (table.scene().Menu.shown()) driver.Press(Qt::Key_Escape);
