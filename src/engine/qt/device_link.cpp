@@ -1,12 +1,18 @@
 #include "engine/qt/device_link.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvanta {
 namespace {
 
 /// After a longer stall, such as the machine's sleep, the game goes on from where it stood.
 constexpr qint64 kMostTicksAtOnce = Clock::kTicksPerSecond / 4;
+
+constexpr int kTickMilliseconds = 1000 / Clock::kTicksPerSecond;
+/// A scene that has stood still this long gets its ticks in batches, so the processor can sleep.
+constexpr qint64 kTicksBeforeDozing = 3 * Clock::kTicksPerSecond;
+constexpr int kDozeMilliseconds = 4 * kTickMilliseconds;
 
 }  // namespace
 
@@ -31,7 +37,7 @@ DeviceLink::~DeviceLink() {
 void DeviceLink::Start() {
   since_start_.start();
   timer_.setTimerType(Qt::PreciseTimer);
-  timer_.start(1000 / Clock::kTicksPerSecond);
+  timer_.start(kTickMilliseconds);
 }
 
 void DeviceLink::Sync() {
@@ -45,6 +51,15 @@ void DeviceLink::CatchUp() {
   const qint64 due = since_start_.elapsed() * Clock::kTicksPerSecond / 1000;
   for (ticks_ = std::max(ticks_, due - kMostTicksAtOnce); ticks_ < due; ++ticks_) device_.Tick();
   Sync();
+  ChoosePace();
+}
+
+void DeviceLink::ChoosePace() {
+  const qint64 revision = window_.view().revision();
+  if (std::exchange(seen_revision_, revision) != revision) last_active_tick_ = ticks_;
+  const bool dozing = ticks_ - last_active_tick_ > kTicksBeforeDozing;
+  const int interval = dozing ? kDozeMilliseconds : kTickMilliseconds;
+  if (interval != timer_.interval()) timer_.setInterval(interval);
 }
 
 void DeviceLink::TellScreenRatio() {

@@ -23,6 +23,7 @@ class DeviceLink : public QObject {
 
  private:
   void CatchUp();
+  void ChoosePace();
   void TellScreenRatio();
 
   Device& device_;
@@ -30,6 +31,8 @@ class DeviceLink : public QObject {
   QTimer timer_;
   QElapsedTimer since_start_;
   qint64 ticks_ = 0;
+  qint64 seen_revision_ = 0;
+  qint64 last_active_tick_ = 0;
 };
 
 }  // namespace corvanta

@@ -99,6 +99,7 @@ void SceneView::Triggered(Node& node, std::string_view animation) {
 }
 
 void SceneView::FlushSoon() {
+  ++revision_;
   const bool already_due = !changed_.empty() || !triggers_.empty();
   if (!already_due) QMetaObject::invokeMethod(this, &SceneView::Flush, Qt::QueuedConnection);
 }

@@ -39,6 +39,8 @@ class SceneView : public QObject, private SceneObserver {
   void SetTimeScale(float time_scale);
   /// Passes on what has happened. The event loop does that too, unless this call comes first.
   void Flush();
+  /// Grows whenever something happens in the scene.
+  qint64 revision() const { return revision_; }
   /// Like `node`, without the warning.
   SceneObject* ObjectAt(const QString& path);
 
@@ -71,6 +73,7 @@ class SceneView : public QObject, private SceneObserver {
 
   Scene* scene_ = nullptr;
   QString name_;
+  qint64 revision_ = 0;
   float time_scale_ = 1;
   float pace_ = 1;
   QHash<QString, SceneObject*> by_path_;
