@@ -68,6 +68,7 @@ Item {
         }
 
         Shadow {
+            visible: button.kind === GameButton.Primary
             depth: 2
             opacity: 0.6
         }

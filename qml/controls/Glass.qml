@@ -14,7 +14,10 @@ Rectangle {
     border.width: 1
     border.pixelAligned: false
 
-    Shadow {}
+    // A small panel's shadow would be larger than itself, and dear without a graphics card.
+    Shadow {
+        visible: glass.height > 60
+    }
 
     MouseArea {
         anchors.fill: parent
