@@ -8,8 +8,9 @@ Reveal {
     // Where the column of plates ends, and where that of the action buttons begins.
     readonly property real leftEdge: plates.x + plates.width + Theme.gap
     readonly property real rightEdge: actions.x - Theme.gap
-    readonly property var windows: ["MainCard", "AuctionInterface", "ValutChangeInterface", "FirmInterface", "TradeInterface"]
-    readonly property bool windowOpen: windows.some(path => Scene.node(path).shown)
+    // Advice gives way to cards and windows, and is not for a player who is elsewhere.
+    readonly property var silencers: ["MainCard", "AuctionInterface", "ValutChangeInterface", "FirmInterface", "TradeInterface", "GlobalText", "OnlineText"]
+    readonly property bool advising: !silencers.some(path => Scene.node(path).shown)
 
     anchors.fill: parent
     node: Scene.node("GameInterface")
@@ -52,13 +53,14 @@ Reveal {
         width: 400
 
         StopNotice {
-            wanted: !hud.windowOpen && !debt.shown
+            // It stands where the dice fall.
+            wanted: hud.advising && !debt.shown && !Scene.node("Die[1]").shown
         }
 
         DebtNotice {
             id: debt
 
-            wanted: !hud.windowOpen
+            wanted: hud.advising
         }
     }
 

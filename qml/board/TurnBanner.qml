@@ -24,8 +24,8 @@ Item {
 
         Band {
             anchors.fill: parent
-            color: banner.sheer ? banner.tint : Theme.greenDeep
-            opacity: banner.sheer ? 0.7 : 0.96
+            color: banner.sheer ? banner.tint : Theme.night
+            opacity: banner.sheer ? 0.7 : 0.92
         }
 
         Band {

@@ -19,7 +19,7 @@ TEST(Hud, Turn) {
   WindowDriver driver{table};
   Shoot(driver.Run(4), "turn");
   Shoot(driver.Click(table.scene().Interface[1].PlayerButton).Run(1), "property");
-  table.LandOn(4);
+  table.LandOn(12);
   driver.Run(4);
   table.scene().MainCard.Tap();
   Shoot(driver.Run(0.8f), "rent-paid");
@@ -32,7 +32,7 @@ TEST(Hud, Trouble) {
   table.Hold(1, kHolidaysCard).Place(1, kHolidaysField, 3);
   WindowDriver driver{table};
   Shoot(driver.Run(4), "holidays");
-  table.Place(1, 4).SetCheques(1, -350);
+  table.Move(OperationType::kPayHolidays).SetCheques(1, 100).LandOn(2).TapCard();
   Shoot(driver.Run(4), "debt");
 }
 
