@@ -32,7 +32,7 @@ TEST(Hud, Trouble) {
   table.Hold(1, kHolidaysCard).Place(1, kHolidaysField, 3);
   WindowDriver driver{table};
   Shoot(driver.Run(4), "holidays");
-  table.Move(OperationType::kPayHolidays).SetCheques(1, 100).LandOn(2).TapCard();
+  table.Move(OperationType::kPayHolidays).SetCheques(1, 30).LandOn(37).TapCard();
   Shoot(driver.Run(4), "debt");
 }
 
