@@ -22,9 +22,14 @@ install_packages() {
 # build <preset> [<target>...]
 # Shows progress on a terminal; elsewhere it says nothing unless something goes wrong.
 build() {
-  local preset=$1 quiet=()
+  local preset=$1 log
   shift
-  [[ -t 1 ]] || quiet=(-- --quiet)
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --target "${@:-all}" "${quiet[@]}"
+  local command=(cmake --build --preset "$preset" --target "${@:-all}")
+  if [[ -t 1 ]]; then
+    "${command[@]}"
+  elif ! log=$("${command[@]}" -- --quiet 2>&1); then
+    echo "$log" >&2
+    return 1
+  fi
 }
