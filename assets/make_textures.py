@@ -427,7 +427,10 @@ def main():
     for name in sys.argv[1:] or TEXTURES:
         picture = TEXTURES[name](np.random.default_rng(zlib.crc32(name.encode())))
         pixels = np.round(255 * np.clip(picture, 0, 1)).astype(np.uint8)
-        Image.fromarray(pixels).save(OUTPUT / f"{name}.jpg", quality=85, optimize=True)
+        image = Image.fromarray(pixels)
+        if name.endswith(("-cant", "-back", "-floor")):  # Narrow or far away: spare the memory.
+            image = image.reduce(2)
+        image.save(OUTPUT / f"{name}.jpg", quality=85, optimize=True)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "engine/qt/game_window.h"
 
+#include <malloc.h>
+
 #include <QIcon>
 
 #include "engine/qt/emoji_provider.h"
@@ -18,6 +20,10 @@ void GameWindow::Prepare() {
   // Subpixel antialiasing leaves coloured fringes on text that moves, fades or turns.
   qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+#ifdef M_MMAP_THRESHOLD
+  // Left to itself, glibc keeps the memory of freed pictures: 60 MB by the time the board shows.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 GameWindow::GameWindow() {
