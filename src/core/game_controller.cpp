@@ -26,6 +26,7 @@ void GameController::OpenTurn() {
   managers_.Achieve.GrantForCapitalAndGold();
   const bool misses_turn = managers_.Stop.CountDownCrash();
   const bool stopped = state_.stops.stop[player()] > 0;
+  if (stopped) managers_.Help.toHelp(Tip::kHeldCard);
   if (cheques() < 0) {
     state_.turn.change = misses_turn;
     scene_.TradeButton.Show();
@@ -39,10 +40,7 @@ void GameController::OpenTurn() {
     OfferThrow();
     managers_.Help.ExplainTurn();
   }
-  if (stopped) {
-    turn_.ArmAiStep(AiProcess::kStoppedTurn);
-    managers_.Help.toHelp(Tip::kHeldCard);
-  }
+  if (stopped) turn_.ArmAiStep(AiProcess::kStoppedTurn);
 }
 
 void GameController::TurnOff() {

@@ -209,7 +209,7 @@ void StartManager::ContinueGame() {
     // The file was written before its own save was counted.
     if (CampaignSavesLeft(counter) > 0) ++counter;
   }
-  state_.chips.endTurn = state_.chips.mode = CurrentField(state_);
+  state_.chips.endTurn = CurrentField(state_);
   state_.turn.result = kContinueDistanceClass;
   OpenGame();
 }

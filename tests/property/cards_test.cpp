@@ -63,6 +63,14 @@ TEST(HeldCards, OneEndsItsOwnKindOfStopFromTheNextTurnOn) {
   EXPECT_FALSE(table.scene().Interface[1].ChanceCard[1].shown());
 }
 
+TEST(HeldCards, TheTooltipPointsOneOutToAPlayerInDebtToo) {
+  Seating seating = Humans(2);
+  seating.settings.nh = false;
+  Table table{seating};
+  table.Hold(2, 20).Place(2, kHolidaysField, 3).SetCheques(2, -10).SkipTurn();
+  EXPECT_TRUE(table.scene().help[static_cast<int>(Tip::kHeldCard)].shown());
+}
+
 TEST(FreeChoice, OffersWhatThePlayerCanPayAndLetsHimThinkAgain) {
   Table table{Humans(2)};
   Resolve(table.SetCheques(1, 300).Give(2, {2}), kChanceField, 9);
