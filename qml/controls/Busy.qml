@@ -9,7 +9,7 @@ Row {
     property real phase
 
     spacing: Theme.gap
-    topPadding: 14
+    topPadding: 12
 
     NumberAnimation on phase {
         running: busy.visible
@@ -30,7 +30,7 @@ Row {
 
             tint: index + 1
             size: 30
-            transform: Translate { y: -14 * Math.sin(Math.PI * chip.hop) }
+            transform: Translate { y: -10 * Math.sin(Math.PI * chip.hop) }
         }
     }
 }

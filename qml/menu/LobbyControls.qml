@@ -18,7 +18,7 @@ Item {
 
     component PanelName: Heading {
         width: parent.width
-        height: 30
+        height: controls.roomy ? 30 : 24
         size: Theme.large
     }
 

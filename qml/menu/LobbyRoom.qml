@@ -9,6 +9,7 @@ Glass {
     readonly property SceneObject node: Scene.node("LobbyEnter")
     readonly property SceneObject statistics: node.child("StatisticList")
     readonly property int seats: node.child("Room").number
+    readonly property real placeHeight: Math.min(height - 124, 200)
 
     Heading {
         x: 16
@@ -21,10 +22,8 @@ Glass {
     }
 
     Row {
-        id: places
-
         anchors { centerIn: parent; verticalCenterOffset: -12 }
-        spacing: room.statistics.shown ? table.width + 32 : 12
+        spacing: 12
 
         Repeater {
             model: room.seats
@@ -35,7 +34,7 @@ Glass {
                 required property int index
 
                 width: 138
-                height: Math.min(room.height - 124, 200)
+                height: room.placeHeight
                 radius: Theme.radius
                 color: Theme.well
 
@@ -76,54 +75,11 @@ Glass {
                 }
             }
         }
-    }
 
-    Column {
-        id: table
-
-        anchors.centerIn: places
-        width: 420
-        visible: room.statistics.shown
-
-        Repeater {
-            model: [["Rank", Labels.RankText], ["Capital", Labels.BestCapital], ["Turn", Labels.FewestTurns], ["Percent", Labels.AchievementShare]]
-
-            Rectangle {
-                id: row
-
-                required property int index
-                required property var modelData
-
-                width: table.width
-                height: places.height / 4
-                radius: Theme.gap
-                color: index % 2 === 0 ? Theme.glassLight : "transparent"
-
-                Caption {
-                    anchors { fill: parent; leftMargin: 136; rightMargin: 136 }
-                    text: row.modelData[1]
-                    size: Theme.small
-                    color: Theme.textSoft
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                }
-
-                Repeater {
-                    model: 2
-
-                    Heading {
-                        required property int index
-
-                        x: index * (row.width - width)
-                        width: 136
-                        height: row.height
-                        text: room.statistics.child(`Column[${index + 1}].${row.modelData[0]}`).text || "—"
-                        size: Theme.body + 1
-                        font.capitalization: Font.Capitalize
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                }
-            }
+        RivalsTable {
+            width: 450
+            rowHeight: room.placeHeight / rows.length
+            node: room.statistics
         }
     }
 

@@ -28,7 +28,7 @@ Paper {
         Rectangle {
             anchors.fill: parent
             visible: card.locked
-            color: Theme.veil
+            color: Qt.alpha(Theme.night, 0.5)
         }
     }
 }

@@ -15,12 +15,14 @@ Glass {
         Picture {
             id: medal
 
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: standing.top; bottomMargin: 4 }
             emoji: "🎖️"
-            size: Math.round(parent.height - 214) * 0.7
+            size: Math.round(0.6 * (parent.height - 170))
         }
 
         Column {
+            id: standing
+
             anchors { bottom: nick.top; bottomMargin: Theme.gap }
             width: parent.width
 
@@ -34,7 +36,7 @@ Glass {
             Caption {
                 width: parent.width
                 text: `${Labels.RatingText}: ${Scene.node("Title.RatingPointsText").text}`
-                bottomPadding: 0.2 * medal.size
+                bottomPadding: 0.3 * medal.size - 14
                 horizontalAlignment: Text.AlignHCenter
             }
         }

@@ -38,19 +38,18 @@ MenuPage {
                 lit: chosen || area.hovered
                 scale: area.down ? 0.98 : 1
 
-                Column {
-                    anchors.centerIn: card.picture
+                Caption {
+                    anchors { left: card.picture.left; right: card.picture.right; bottom: card.picture.bottom }
+                    height: 28
                     visible: card.locked
+                    text: Labels.WinLevel.arg(card.node?.number ?? 0)
+                    bold: true
+                    horizontalAlignment: Text.AlignHCenter
 
-                    Icon {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        name: "lock"
-                        size: 32
-                    }
-
-                    Caption {
-                        text: Labels.WinLevel.arg(card.node?.number ?? 0)
-                        bold: true
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        color: Theme.glass
                     }
                 }
 
@@ -65,8 +64,7 @@ MenuPage {
                     id: mark
 
                     anchors { right: parent.right; bottom: parent.bottom; rightMargin: 10; bottomMargin: 6 }
-                    visible: !card.locked
-                    name: card.chosen ? "check_circle" : "radio_button_unchecked"
+                    name: card.locked ? "lock" : card.chosen ? "check_circle" : "radio_button_unchecked"
                     color: card.chosen ? Theme.inkGain : Theme.inkSoft
                 }
 

@@ -9,6 +9,7 @@ Rectangle {
     // Where the pointer leaves the bubble's edge.
     property point point
 
+    implicitWidth: Math.ceil(natural.advanceWidth) + 2 * words.padding + 2
     implicitHeight: words.implicitHeight
     radius: 10
     color: Theme.paper
@@ -18,6 +19,13 @@ Rectangle {
         height: 15
         rotation: 45
         antialiasing: true
+    }
+
+    TextMetrics {
+        id: natural
+
+        font: words.font
+        text: words.text
     }
 
     Shadow {}

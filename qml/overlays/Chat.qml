@@ -12,7 +12,7 @@ Item {
         property alias point: balloon.point
         property alias color: balloon.color
 
-        width: 180
+        width: Math.max(72, Math.min(200, balloon.implicitWidth))
         height: Math.max(40, balloon.implicitHeight)
         fromScale: 0.5
 

@@ -43,10 +43,18 @@ Item {
         }
     }
 
+    // One that is not on offer keeps its place, faded, so that no other slides under the finger.
     component Choice: GameButton {
         width: 164
         height: 56
+        visible: true
+        enabled: node.shown
+        opacity: enabled ? 1 : 0.3
         textSize: Theme.small + 1
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.normal }
+        }
     }
 
     Veil {
@@ -93,6 +101,9 @@ Item {
                 Caption {
                     anchors { left: parent.left; right: turbo.left; verticalCenter: turbo.verticalCenter }
                     text: Labels.ChipMove
+                    size: Theme.small
+                    bold: true
+                    color: Theme.textSoft
                 }
 
                 GameButton {

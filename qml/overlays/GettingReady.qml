@@ -4,7 +4,7 @@ import Corvanta
 // The room's devices are agreeing on the game. The menu button stays in reach.
 Item {
     Glass {
-        anchors { centerIn: parent; verticalCenterOffset: Scene.node("StartMenu").shown ? Math.min(parent.height - 16, 364) / 2 - 38 : 0 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
         width: row.width + 40
         height: 56
         solid: false

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta
 
@@ -10,23 +9,20 @@ Reveal {
 
     x: place?.x ?? 0
     y: place?.y ?? 0
-    width: 224
-    height: Math.max(Theme.target, (balloon.item as Balloon)?.implicitHeight ?? 0)
+    width: Math.min(224, balloon.implicitWidth)
+    height: Math.max(Theme.target, balloon.implicitHeight)
     onVisibleChanged: {
         if (!visible)
             place = null;
     }
 
-    Loader {
+    Balloon {
         id: balloon
 
         anchors.fill: parent
-        active: bubble.visible
         visible: bubble.place !== null
-        sourceComponent: Balloon {
-            text: bubble.node.text
-            point: Qt.point(bubble.place?.pointX ?? 0, bubble.place?.pointY ?? 0)
-            color: "#fff3c4"
-        }
+        text: bubble.node.text
+        point: Qt.point(bubble.place?.pointX ?? 0, bubble.place?.pointY ?? 0)
+        color: "#fff3c4"
     }
 }

@@ -12,7 +12,8 @@ Item {
     readonly property var landmarks: [
         "MainCard", "BuyInterface", "Auction", "Repurchase", "RentInterface", "ValutBuyInterface", "Managment",
         "Turn", "End", "TradeButton", "HollidaysPay", "Stopturn",
-        "StartMenu.EnterButton", "StartMenu.StartButton", "StartMenu.Entry[1].Input", "StartMenu.Entry[2].Input"
+        "StartMenu.EnterButton", "StartMenu.StartButton", "StartMenu.Entry[1].Input", "StartMenu.Entry[2].Input",
+        "StartMenu.colorButton[2]", "StartMenu.colorButton[3]", "StartMenu.colorButton[4]", "StartMenu.colorButton[5]"
     ]
 
     // Null for an object that is not on the screen.

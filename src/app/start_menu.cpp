@@ -22,6 +22,8 @@ void StartMenu::StartGame(PlayMode mode) {
     around_.navigator.OpenBoard(mode, std::move(saved));
   } else {
     around_.audio.Play(Sound::kAlert);
+    (slot == SaveSlot::kAuto ? scene_.LocalEnter.Continue : scene_.LocalEnter.Load)
+        .Trigger("Refused");
   }
 }
 

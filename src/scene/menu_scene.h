@@ -56,6 +56,7 @@ struct LocalPage : Page {
   Button NewGame{*this, "NewGame"};
   Button ArbitraryMode{*this, "ArbitraryMode"};  ///< The team game.
   Family<CampaignTile, 1, kCampaignLevels> Level{*this, "Level"};
+  /// Trigger on these two: "Refused", when there is no such game.
   Button Continue{*this, "Continue"};
   Button Load{*this, "Load"};
   Button AchiveButton{*this, "AchiveButton"};  ///< Opens the gallery.

@@ -34,6 +34,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"LocalBack", "BACK"},
     {"ContinueNote", "From the last turn played"},
     {"LoadNote", "The game you saved"},
+    {"NoSavedGame", "There is no such game"},
     {"CampaignNote", "Four levels against the computer"},
     {"LevelNote1", "You and an ally against two"},
     {"LevelNote2", "You and an ally against three"},
@@ -91,6 +92,8 @@ std::vector<LabelRow> EnglishLabels() {
     {"TitleRatingText", "Your Player Name"},
     {"RatingButtonText", "RATING MATCH"},
     {"RatingEnterText", "Input text..."},
+    {"OwnColumn", "You"},
+    {"OpponentsColumn", "Opponent"},
     {"AchievementShare", "Achievements, %"},
 
     // Set-up menu
@@ -155,7 +158,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"Volume", "SOUND VOLUME"},
     {"Speed", "GAME SPEED"},
     {"Light", "LIGHT"},
-    {"ChipMove", "CHIPS MOVE BY"},
+    {"ChipMove", "CHIP MOVEMENT"},
     {"Tooltips", "TOOLTIPS"},
     {"Save", "SAVE GAME"},
     {"Surrender", "SURRENDER"},

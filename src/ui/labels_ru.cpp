@@ -34,6 +34,7 @@ std::vector<LabelRow> RussianLabels() {
     {"LocalBack", "НАЗАД"},
     {"ContinueNote", "С последнего хода"},
     {"LoadNote", "Сохранённая игра"},
+    {"NoSavedGame", "Сохранения нет"},
     {"CampaignNote", "Четыре уровня против компьютера"},
     {"LevelNote1", "Вы с союзником против двоих"},
     {"LevelNote2", "Вы с союзником против троих"},
@@ -91,6 +92,8 @@ std::vector<LabelRow> RussianLabels() {
     {"TitleRatingText", "Имя Вашего Игрока"},
     {"RatingButtonText", "РЕЙТИНГОВЫЙ МАТЧ"},
     {"RatingEnterText", "Введите текст..."},
+    {"OwnColumn", "Вы"},
+    {"OpponentsColumn", "Соперник"},
     {"AchievementShare", "Достижения, %"},
 
     // Set-up menu

@@ -32,7 +32,7 @@ class AnimationClock : private QAnimationDriver {
 
  private:
   static void DeliverQueued() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 

@@ -10,6 +10,7 @@ namespace {
 
 /// Long enough for whatever has just been shown to slide into place.
 constexpr float kEntranceSeconds = 0.5f;
+constexpr int kFollowTicks = 3;
 constexpr int kSettleLimitTicks = 600 * Clock::kTicksPerSecond;
 
 bool StandsFor(const QQuickItem* item, const QString& path) {
@@ -69,6 +70,12 @@ void WindowDriver::Tick() {
 WindowDriver& WindowDriver::Resize(QSize size) {
   window().resize(size);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window().contentItem()->size() == size; }));
+  return *this;
+}
+
+WindowDriver& WindowDriver::LayOut() {
+  Picture();
+  for (int tick = 0; tick < kFollowTicks; ++tick) animations_.Tick();
   return *this;
 }
 

@@ -32,6 +32,8 @@ class WindowDriver {
   /// Lets time pass until a human is asked to move.
   WindowDriver& Settle();
   WindowDriver& Resize(QSize size);
+  /// Draws a frame, which lays out rows and columns, and lets tooltips follow their controls.
+  WindowDriver& LayOut();
 
   /// Each of these fails if the object is not on screen, or lies under something else. `spot` is
   /// where to hit it, in fractions of its size.

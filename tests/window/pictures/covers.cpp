@@ -10,11 +10,18 @@ struct Covers : testing::Test {
   Covers() {
     scene.MainMenuButton.Hide();
     scene.Actor.SetNumber(kNobody);
-    for (Seat seat = 1; const Field field : {1, 62, 4, 58, 0}) {
+    for (Field field = 0; field < kFieldCount; ++field) {
+      const Group group = GroupOf(field);
+      const bool founded = group == 2 || group == 5 || group == 8 || group == 11;
+      if (IsFirmGroup(group)) scene.Firm1[group].SetShown(founded);
+      scene.Fields[field].Own.SetShown(founded || (group != 0 && field % 3 == 1));
+      for (Node& machine : scene.Fields[field].MachineMaket) machine.SetShown(founded);
+    }
+    for (Seat seat = 1; const Field field : {1, 62, 3, 59, 63}) {
       scene.Player[seat++].SetPose(LanePose(field, 1));
     }
-    scene.Die[1].SetPose({{6.4f, 0.5f, 8}, glm::quat(glm::vec3(0, 0.2f, glm::half_pi<float>()))});
-    scene.Die[2].SetPose({{7.9f, 0.5f, 6.9f}, glm::quat(glm::vec3(glm::pi<float>(), 1.1f, 0))});
+    scene.Die[1].SetPose({{8, 0.5f, 9.3f}, glm::quat(glm::vec3(0, 0.2f, glm::half_pi<float>()))});
+    scene.Die[2].SetPose({{9.4f, 0.5f, 8.1f}, glm::quat(glm::vec3(glm::pi<float>(), 1.1f, 0))});
   }
 
   void Look(glm::vec3 from, glm::vec3 at, float field_of_view) {
@@ -28,12 +35,12 @@ struct Covers : testing::Test {
 };
 
 TEST_F(Covers, Title) {
-  Look({15.5f, 9.5f, 24}, {5.2f, 0, 9.4f}, 36);
+  Look({18.5f, 8, 22.5f}, {8, 0, 12.2f}, 31);
   Shoot(driver.Run(2), "title");
 }
 
 TEST_F(Covers, Styles) {
-  Look({29, 19, 34}, {4.5f, -2, 4.5f}, 36);
+  Look({33, 14, 30}, {11, -0.6f, 12.2f}, 27);
   for (const BoardStyle style :
        {BoardStyle::kDefault, BoardStyle::kAlternative, BoardStyle::kOldMetal,
         BoardStyle::kLoftStudio, BoardStyle::kSport, BoardStyle::kDepression}) {

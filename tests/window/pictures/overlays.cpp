@@ -1,4 +1,5 @@
 #include "support/table.h"
+#include "window/driver/tooltip_tour.h"
 #include "window/pictures/pictures.h"
 
 namespace corvanta {
@@ -26,6 +27,16 @@ TEST(Overlays, SetUp) {
     }
     Shoot(driver.Run(4), name);
   }
+}
+
+TEST(Overlays, Tooltips) {
+  TourTooltips(PictureLanguage(), kDesktop, [](WindowDriver& driver, BoardScene& scene) {
+    std::string name = "tooltip";
+    for (int tooltip = 1; tooltip <= kTooltipCount; ++tooltip) {
+      if (scene.help[tooltip].shown()) name += '-' + std::to_string(tooltip);
+    }
+    Shoot(driver, name);
+  });
 }
 
 TEST(Overlays, Menu) {

@@ -31,6 +31,7 @@ void Shoot(WindowDriver& driver, const std::string& name) {
   folder.mkpath(folder.absolutePath());
   for (const QString& size : Option("size")) {
     driver.Resize({size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()});
+    driver.LayOut();
     const QString file =
         folder.filePath(QString("%1-%2-%3.png").arg(name.c_str(), Option("language").last(), size));
     EXPECT_TRUE(driver.Picture().save(file)) << "Cannot write " << file.toStdString();
