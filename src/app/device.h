@@ -31,6 +31,7 @@ class Device final : Navigator {
   /// Runs once a new scene has replaced the old one, whose objects are then gone. A load replaces
   /// the scene "game" with another of the same name.
   void OnSceneChange(std::function<void()> handler) { on_scene_change_ = std::move(handler); }
+  const Settings& settings() const { return settings_; }
   const Texts& texts() const { return TextsOf(settings_.language); }
   /// Game seconds per real second, for animations that keep step with the game; 0 while paused.
   float time_scale() const { return screen().time_scale(); }

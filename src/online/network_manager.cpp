@@ -33,11 +33,11 @@ void NetworkManager::Update() {
 }
 
 void NetworkManager::OnSeated() {
-  scene_.Fade.Hide();
   if (rated()) rating_.Introduce();
 }
 
 void NetworkManager::OnStarted() {
+  scene_.Fade.Hide();
   if (rated()) return rating_.Start();
   if (!rooms_.is_master()) return;
   if (state_.match.coop) events_.TeamSettings();

@@ -10,6 +10,7 @@ inline constexpr int kExitRefused = 2;
 
 int RunDice(const SimOptions& options);
 int RunLocal(const SimOptions& options);
+int RunOnline(const SimOptions& options);
 int RunScript(const SimOptions& options);
 
 }  // namespace corvanta

@@ -9,6 +9,7 @@ constexpr const char* kUsage = R"(Plays the real game without a window.
 
   corvanta-sim dice --throws N --seed S
   corvanta-sim local --games N --seed S --players computer|random [--reload] [--log]
+  corvanta-sim online --games N --seed S [--faults] [--log]
   corvanta-sim script --data-dir D [--log]
 
 A script continues D/auto.dat and obeys these lines of standard input:
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   if (const auto options = ParseOptions(std::span(argv, argc).subspan(1))) {
     if (options->command == "dice") return RunDice(*options);
     if (options->command == "local") return RunLocal(*options);
+    if (options->command == "online") return RunOnline(*options);
     if (options->command == "script" && !options->data_dir.empty()) return RunScript(*options);
   }
   std::cerr << kUsage;

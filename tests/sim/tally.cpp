@@ -21,6 +21,8 @@ void Tally::PlayAll(const SimOptions& options, const std::function<bool(std::uin
       fail(stalls, stall);
     } catch (const Violation& violation) {
       fail(violations, violation);
+    } catch (const Desync& desync) {
+      fail(desyncs, desync);
     }
   }
 }

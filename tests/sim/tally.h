@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 
 #include "sim/options.h"
@@ -11,6 +12,11 @@ namespace corvanta {
 /// A game that has not ended after this many turns is capped.
 inline constexpr int kTurnCap = 1000;
 
+/// Two devices of an online game disagree.
+struct Desync : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
 /// What a run of whole games adds up to.
 struct Tally {
   int games = 0;
@@ -18,15 +24,16 @@ struct Tally {
   int capped = 0;
   int stalls = 0;
   int violations = 0;
+  int desyncs = 0;
   std::int64_t turns = 0;
   std::int64_t ticks = 0;
 
-  /// Plays each game of the run. `play` says whether its game finished; if it throws a `Stall` or
-  /// a `Violation`, that is counted and printed with the seed that repeats it.
+  /// Plays each game of the run. `play` says whether its game finished; if it throws a `Stall`, a
+  /// `Violation` or a `Desync`, that is counted and printed with the seed that repeats it.
   void PlayAll(const SimOptions& options, const std::function<bool(std::uint64_t seed)>& play);
   /// `more` is further members of the object, each after a comma.
   void Print(std::string_view more = "") const;
-  bool clean() const { return stalls == 0 && violations == 0; }
+  bool clean() const { return stalls == 0 && violations == 0 && desyncs == 0; }
 };
 
 }  // namespace corvanta

@@ -45,6 +45,7 @@ class Handset {
       : Handset(settings, seed, {}) {}
 
   Device& device() { return *device_; }
+  RoomClient& rooms() { return platform_.rooms; }
   /// Only while that scene runs.
   MenuScene& menu() { return device_->start_menu()->scene(); }
   Game& game() { return *device_->game(); }

@@ -30,6 +30,8 @@ bool Referee::Watch() {
 
   // A step that is over within its tick shows only in the timer that it has reset.
   const bool timer_reset = std::exchange(timer_, state.turn.timer) > state.turn.timer;
+  // A device that is catching up begins each step in the tick in which the last one ends.
+  if (timer_reset && state.play.online) step_seconds_ = 0;
   const bool step_changed = std::exchange(in_step_, state.turn.action) != state.turn.action;
   if (step_changed || (timer_reset && !in_step_)) {
     handset_.Audit();
