@@ -10,12 +10,12 @@ Item {
     default property alias content: body.data
     // What stands in the title's row, at the right.
     property alias tools: toolRow.data
-    property real maximumHeight: 470
+    property real maximumHeight: 560
 
     Item {
         anchors.centerIn: parent
         width: Math.min(page.width - 2 * Theme.gap, 900)
-        height: Math.min(page.height - 2 * Theme.gap, page.maximumHeight)
+        height: Math.min(page.height - (page.height > 440 ? 48 : 2 * Theme.gap), page.maximumHeight)
 
         GameButton {
             id: backButton

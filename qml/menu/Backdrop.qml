@@ -12,7 +12,6 @@ Item {
         source: Scene.node("Title.Language").sprite === "Ru" ? "qrc:/covers/title-ru.jpg" : "qrc:/covers/title-en.jpg"
         mipmap: true
         fillMode: Image.PreserveAspectCrop
-        horizontalAlignment: Image.AlignRight
         visible: felt.opacity < 1
 
         NumberAnimation on scale {

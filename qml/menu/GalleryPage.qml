@@ -47,7 +47,9 @@ MenuPage {
         Grid {
             id: grid
 
-            anchors { fill: parent; margins: Theme.gap }
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            height: Math.min(parent.height - 2 * Theme.gap, 0.66 * width)
             columns: 8
 
             Repeater {

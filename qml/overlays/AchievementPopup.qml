@@ -8,7 +8,7 @@ Item {
 
     Glass {
         anchors { right: parent.right; rightMargin: Theme.gap }
-        y: 62
+        y: Scene.node("MainMenuButton").shown ? 62 : 4
         width: 264
         height: 72
         solid: false

@@ -36,6 +36,12 @@ Item {
         Chat {}
     }
 
+    OnDemand {
+        shown: Scene.node("Disconnect").shown
+
+        DisconnectNotice {}
+    }
+
     Tooltips {}
 
     OnDemand {
@@ -51,13 +57,8 @@ Item {
     }
 
     OnDemand {
-        shown: Scene.node("Disconnect").shown && !Scene.node("EndMenu").shown
-
-        DisconnectNotice {}
-    }
-
-    OnDemand {
         node: Scene.node("Achievement")
+        shown: node.shown && !Scene.node("Menu").shown
         fromX: 120
 
         AchievementPopup {}
