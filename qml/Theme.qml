@@ -117,6 +117,11 @@ QtObject {
         return spritePictures[sprite] ?? "";
     }
 
+    // For the cover or the text side of a card.
+    function deckColor(sprite: string): color {
+        return sprite.startsWith("Chance") ? "#1d6b45" : "#9c2a22";
+    }
+
     function readableOn(fill: color): color {
         return 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b > 0.5 ? ink : "#ffffff";
     }

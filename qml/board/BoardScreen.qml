@@ -9,6 +9,7 @@ Item {
 
     UnitCanvas {
         Hud {}
+        Windows {}
         TopButtons {}
         Overlays {}
     }

@@ -9,6 +9,8 @@ Item {
     property alias color: slider.color
     property alias trackColor: slider.trackColor
     property alias origin: slider.origin
+    property alias lessIcon: less.icon
+    property alias moreIcon: more.icon
 
     visible: node.shown
     implicitWidth: 300

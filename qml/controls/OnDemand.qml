@@ -8,9 +8,12 @@ Reveal {
     default property Component content
 
     anchors.fill: parent
+    implicitHeight: loader.implicitHeight
     fromScale: 1
 
     Loader {
+        id: loader
+
         anchors.fill: parent
         active: place.visible
         sourceComponent: place.content

@@ -37,6 +37,7 @@ void Game::Tick() {
   managers_.Moving.Update();
   if (network_) network_->Update();
   computer_.Update();
+  managers_.Card.Update();
   managers_.Camera.Update();
 }
 

@@ -45,6 +45,39 @@ void MainCardManager::ReversA() {
   }
 }
 
+void MainCardManager::Update() {
+  Image& prompt = scene_.MainCard.Prompt;
+  // A card that is still opening has nothing to say yet.
+  if (!state_.card.cardIsOpen || (state_.turn.action && prompt.sprite().empty())) return;
+  prompt.SetSprite(Prompt());
+  const Field field = state_.card.field;
+  prompt.SetNumber(prompt.sprite() == "FullPrice" ? Price(field) : HalfPrice(field));
+}
+
+std::string_view MainCardManager::Prompt() const {
+  const Field field = state_.card.field;
+  if (state_.turn.buy || state_.card.managment) {
+    if (GroupOf(field) == kGoldGroup) return "Gold";
+    if (!MayRevers()) return "CannotRedeem";
+    if (state_.turn.buy) return IsPledged(state_, field) ? "FullPrice" : "HalfPrice";
+    return IsPledged(state_, field) ? "Redeem" : "Pledge";
+  }
+  if (!MayRevers()) return "";
+  if (state_.turn.rent) return "Rent";
+  const FieldKind kind = KindOf(field);
+  if (kind == FieldKind::kFirm) return ReasonToClose();
+  const bool drawn = kind == FieldKind::kChance || kind == FieldKind::kShtraf;
+  return drawn && !state_.card.chanceOpen ? "Turn" : "Close";
+}
+
+std::string_view MainCardManager::ReasonToClose() const {
+  const Field field = state_.card.field;
+  const Seat owner = state_.fields.owned[field];
+  if (owner == player()) return "Own";
+  if (AreTeammates(state_, owner, player())) return "Teammate";
+  return IsPledged(state_, field) ? "TooDear" : "OwnerAway";
+}
+
 /// A free Field is bought at its price with the face up, and at half of it, pledged, turned over.
 void MainCardManager::MainCardReverse() {
   const Field field = state_.card.field;
@@ -70,6 +103,7 @@ void MainCardManager::ChanceReverse() {
   const bool by_chance = DeckAt(card.field) == Deck::kChance;
   MainCardView& view = scene_.MainCard;
   view.SetSprite(by_chance ? "ChanceBack" : "PenaltyBack");
+  view.Drawn.SetNumber(card.i);
   view.ChancesText.SetText((by_chance ? texts_.chance : texts_.shtraf)[card.i]);
   view.ChancesCount.label.SetNumber(card.doom);
   view.ChancesCount.SetSprite(card.doom > 0 ? "Gain" : "Charge");

@@ -45,6 +45,7 @@ void MainCardManager::Open(Field field, std::string_view animation) {
   MainCardView& card = scene_.MainCard;
   card.ChancesText.SetText("");
   card.ChancesCount.Hide();
+  card.Prompt.SetSprite("");
   if (KindOf(field) == FieldKind::kFirm) {
     PaintDeed();
     SetPrice(Price(field));

@@ -31,6 +31,8 @@ class MainCardManager : CoreComponent {
   bool MayRevers() const;
   void Revers();
   void ReversA();
+  /// Keeps the card's prompt in line with what a tap would do.
+  void Update();
 
   // The management card (management.cpp)
 
@@ -50,6 +52,8 @@ class MainCardManager : CoreComponent {
   void SetPrice(int price);
   void TurnOver(std::function<void()> halfway);
 
+  std::string_view Prompt() const;
+  std::string_view ReasonToClose() const;
   void MainCardReverse();
   void TurnDrawnCard();
   void ChanceReverse();

@@ -110,6 +110,12 @@ struct MainCardView : Deed {
   Label ChancesText{*this, "ChancesText"};
   /// The drawn card's amount: `sprite` is "Gain" or "Charge".
   Notice ChancesCount{*this, "ChancesCount", kHidden};
+  Image Drawn{*this, "Drawn"};  ///< `number` is the turned card's number in its deck.
+  /// What a tap does. `sprite` is "HalfPrice", "FullPrice", "Pledge" or "Redeem" for a flip, with
+  /// the cheques in `number`; "Rent"; "Turn"; "Close", or the reason why a deed just closes: "Own",
+  /// "Teammate", "OwnerAway" or "TooDear"; why a flip is refused: "Gold" or "CannotRedeem"; or
+  /// empty.
+  Image Prompt{*this, "Prompt"};
 };
 
 struct BuyPanel : Node {
