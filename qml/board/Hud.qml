@@ -16,6 +16,19 @@ Reveal {
     node: Scene.node("GameInterface")
     fromScale: 1
 
+    // The board steps back behind a card or a window.
+    Reveal {
+        anchors.fill: parent
+        shown: hud.windowOpen
+        fromScale: 1
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.veil
+            opacity: 0.55
+        }
+    }
+
     TurnBanner {
         anchors.fill: parent
     }

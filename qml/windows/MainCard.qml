@@ -22,13 +22,10 @@ Item {
             return corner;
         }
     }
-    // From the start of a flip until the game has painted the other side.
-    property bool turning: false
 
     function rest() {
-        for (const animation of [opening, toEdge, fromEdge, closing])
+        for (const animation of [opening, flipping, closing])
             animation.stop();
-        turning = false;
         sheet.away = 0;
         spin.angle = 0;
     }
@@ -40,23 +37,16 @@ Item {
         animation.start();
     }
 
+    // The card stands on its edge after so many game seconds, when its other side is painted.
     function turn(seconds: real) {
         rest();
-        turning = true;
         toEdge.duration = Theme.gameTime(seconds);
-        toEdge.start();
+        flipping.start();
     }
 
     objectName: node.path
     visible: node.shown || closing.running
     enabled: node.shown
-    // The flip ends when the game says so, which keeps the two in step through a pause.
-    onSideChanged: {
-        if (turning) {
-            rest();
-            fromEdge.start();
-        }
-    }
 
     Item {
         id: sheet
@@ -123,8 +113,15 @@ Item {
 
     NumberAnimation { id: opening; target: sheet; property: "away"; from: 1; to: 0; duration: Theme.gameTime(0.8); easing { type: Easing.OutBack; overshoot: 1 } }
     NumberAnimation { id: closing; target: sheet; property: "away"; from: 0; to: 1; duration: Theme.gameTime(0.6); easing.type: Easing.InBack }
-    NumberAnimation { id: toEdge; target: spin; property: "angle"; from: 0; to: 90; easing.type: Easing.InSine }
-    NumberAnimation { id: fromEdge; target: spin; property: "angle"; from: -90; to: 0; duration: Theme.gameTime(0.35); easing.type: Easing.OutSine }
+
+    SequentialAnimation {
+        id: flipping
+
+        paused: running && Scene.timeScale === 0
+
+        NumberAnimation { id: toEdge; target: spin; property: "angle"; from: 0; to: 90; easing.type: Easing.InSine }
+        NumberAnimation { target: spin; property: "angle"; from: -90; to: 0; duration: Theme.gameTime(0.35); easing.type: Easing.OutSine }
+    }
 
     Connections {
         target: card.node
