@@ -8,9 +8,9 @@ Reveal {
     // Where the column of plates ends, and where that of the action buttons begins.
     readonly property real leftEdge: plates.x + plates.width + Theme.gap
     readonly property real rightEdge: actions.x - Theme.gap
+    readonly property bool windowOpen: ["MainCard", "ValutChangeInterface", "FirmInterface", "TradeInterface"].some(path => Scene.node(path).shown)
     // Advice gives way to cards and windows, and is not for a player who is elsewhere.
-    readonly property var silencers: ["MainCard", "AuctionInterface", "ValutChangeInterface", "FirmInterface", "TradeInterface", "GlobalText", "OnlineText"]
-    readonly property bool advising: !silencers.some(path => Scene.node(path).shown)
+    readonly property bool advising: !windowOpen && !Scene.node("GlobalText").shown && !Scene.node("OnlineText").shown
 
     anchors.fill: parent
     node: Scene.node("GameInterface")
