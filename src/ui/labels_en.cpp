@@ -34,7 +34,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"LocalBack", "BACK"},
     {"ContinueNote", "From the last turn played"},
     {"LoadNote", "The game you saved"},
-    {"NoSavedGame", "There is no such game"},
+    {"NoSavedGame", "No saved game"},
     {"CampaignNote", "Four levels against the computer"},
     {"LevelNote1", "You and an ally against two"},
     {"LevelNote2", "You and an ally against three"},
