@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta
 
@@ -7,22 +8,38 @@ Reveal {
 
     property var place: null
 
+    // The shapes that its text can take: ordinary, narrow and wide.
+    function sizes(): var {
+        return Array.from({ length: shapes.count }, (_, index) => {
+            const shape = shapes.itemAt(index);
+            return { shape: index, width: shape.width, height: Math.max(Theme.target, shape.implicitHeight) };
+        });
+    }
+
     x: place?.x ?? 0
     y: place?.y ?? 0
-    width: Math.min(224, balloon.implicitWidth)
-    height: Math.max(Theme.target, balloon.implicitHeight)
+    width: place?.width ?? 0
+    height: place?.height ?? 0
     onVisibleChanged: {
         if (!visible)
             place = null;
     }
 
-    Balloon {
-        id: balloon
+    Repeater {
+        id: shapes
 
-        anchors.fill: parent
-        visible: bubble.place !== null
-        text: bubble.node.text
-        point: Qt.point(bubble.place?.pointX ?? 0, bubble.place?.pointY ?? 0)
-        color: "#fff3c4"
+        model: bubble.visible ? [224, 156, 380] : []
+
+        Balloon {
+            required property int index
+            required property int modelData
+
+            width: Math.min(modelData, implicitWidth)
+            height: bubble.height
+            visible: index === bubble.place?.shape
+            text: bubble.node.text
+            point: Qt.point(bubble.place?.pointX ?? 0, bubble.place?.pointY ?? 0)
+            color: "#fff3c4"
+        }
     }
 }

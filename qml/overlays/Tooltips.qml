@@ -10,29 +10,40 @@ Item {
     readonly property var nodes: Scene.family("help", 1, 26)
     // What a bubble should not hide if it can stand elsewhere.
     readonly property var landmarks: [
-        "MainCard", "BuyInterface", "Auction", "Repurchase", "RentInterface", "ValutBuyInterface", "Managment",
-        "Turn", "End", "TradeButton", "HollidaysPay", "Stopturn",
+        "MainCard", "RentInterface", "RentInterface.rentText", "Auction", "Repurchase",
+        "BuyInterface.priceText", "BuyInterface.Buy", "Managment.redemptionText", "Managment.Return",
+        "ValutBuyInterface.valutPriceText", "ValutBuyInterface.ValutBuy", "ValutBuyInterface.ValutCancel",
+        "Turn", "End", "TradeButton", "HollidaysPay", "Stopturn", "MainMenuButton",
         "StartMenu.EnterButton", "StartMenu.StartButton", "StartMenu.Entry[1].Input", "StartMenu.Entry[2].Input",
         "StartMenu.colorButton[2]", "StartMenu.colorButton[3]", "StartMenu.colorButton[4]", "StartMenu.colorButton[5]"
     ]
+    // What the present places were worked out from.
+    property string situation
 
     // Null for an object that is not on the screen.
     function boxOf(path: string): var {
         const item = Scene.itemFor(path, Window.contentItem);
-        return item ? mapFromItem(item, 0, 0, item.width, item.height) : null;
+        if (!item)
+            return null;
+        const box = mapFromItem(item, 0, 0, item.width, item.height);
+        return { x: box.x, y: box.y, width: box.width, height: box.height };
+    }
+
+    function wishOf(index: int): var {
+        const bubble = bubbles.itemAt(index) as TooltipBubble;
+        return { index, sizes: bubble.sizes(), target: bubble.shown ? boxOf(bubble.node.child("Anchor").text) : null };
     }
 
     function arrange() {
-        const showing = nodes.map((_, index) => bubbles.itemAt(index)).filter(bubble => bubble.shown);
-        const targets = showing.map(bubble => boxOf(bubble.node.child("Anchor").text));
-        const forbidden = targets.filter(box => box);
+        const wishes = nodes.map((_, index) => wishOf(index)).filter(wish => wish.target);
         const avoided = landmarks.map(boxOf).filter(box => box);
-        showing.forEach((bubble, index) => {
-            if (!targets[index])
-                return;
-            bubble.place = Placement.beside(targets[index], bubble, tips, forbidden, avoided, bubble.place);
-            forbidden.push(bubble.place);
-        });
+        const screen = { width, height };
+        const before = situation;
+        situation = JSON.stringify([wishes, avoided, screen]);
+        if (situation === before || wishes.length === 0)
+            return;
+        const places = Placement.arrange(wishes, screen, avoided);
+        wishes.forEach((wish, at) => bubbles.itemAt(wish.index).place = places[at]);
     }
 
     anchors.fill: parent
@@ -42,6 +53,7 @@ Item {
         repeat: true
         interval: 30
         onTriggered: tips.arrange()
+        onRunningChanged: tips.situation = ""
     }
 
     Repeater {
