@@ -10,6 +10,8 @@ QtObject {
     required property quaternion eye
     // Distant views enlarge the chips.
     required property real zoom
+    // From above they are kept low, or their heads would lean over the neighbouring Fields.
+    required property real stature
     readonly property SceneObject node: Scene.node(`Player[${seat}]`)
     readonly property int tint: node.tint
 
@@ -20,15 +22,15 @@ QtObject {
     readonly property bool out: surrendered || tint === 0
     property real fall: out ? 1 : 0
     readonly property real size: zoom * (1 - 0.25 * fall)
-    readonly property quaternion lean: node.rotation.times(Quaternion.fromEulerAngles(-98 * fall, 0, 0))
+    readonly property quaternion lean: node.rotation.times(Quaternion.fromEulerAngles(-98 * fall, 65, 0))
     readonly property vector3d foot: node.position.plus(Qt.vector3d(0, 0.35 * size * Math.sin(fall * Math.PI / 2), 0))
-    readonly property vector3d head: foot.plus(lean.times(Qt.vector3d(0, (Measures.chipHeight - 0.12) * stretch * size, 0)))
+    readonly property vector3d head: foot.plus(lean.times(Qt.vector3d(0, (Measures.chipHeight - 0.12) * stature * stretch * size, 0)))
 
     readonly property Piece pawn: Piece {
         shown: chip.node.shown
         position: chip.foot
         rotation: chip.lean
-        size: Qt.vector3d(1 / Math.sqrt(chip.stretch), chip.stretch, 1 / Math.sqrt(chip.stretch)).times(chip.size)
+        size: Qt.vector3d(1 / Math.sqrt(chip.stretch), chip.stature * chip.stretch, 1 / Math.sqrt(chip.stretch)).times(chip.size)
         tint: Theme.playerColors[chip.tint]
     }
     readonly property Piece emblem: Piece {
@@ -36,7 +38,7 @@ QtObject {
         position: chip.head
         rotation: chip.eye
         size: Qt.vector3d(0.32, 0.32, 0.32).times(chip.size)
-        tint: chip.pawn.tint
+        tint: Qt.lighter(chip.pawn.tint, 1.2)
     }
     readonly property Piece shadow: Blob {
         shown: chip.node.shown

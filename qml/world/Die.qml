@@ -18,7 +18,7 @@ QtObject {
     readonly property Piece shadow: Blob {
         shown: die.lingering
         under: die.node.position.minus(Qt.vector3d(0, 0.4, 0))
-        radius: 1.1
+        radius: 1.2
     }
     readonly property Timer linger: Timer {
         interval: 1100

@@ -42,7 +42,7 @@ FieldPlace {
     }
 
     Lettering {
-        x: field.firm ? 6 : 14
+        x: field.firm ? 9 : 14
         y: field.firm ? 66 : 28
         width: parent.width - 2 * x
         height: field.firm ? 62 : 78

@@ -9,7 +9,6 @@ Node {
 
     required property real exposure
     readonly property SceneObject camera: Scene.node("Camera")
-    property real zoom: camera.sprite === "Follow" ? 1 : 1.35
 
     property var chips: []
     property var holdings: []
@@ -35,7 +34,8 @@ Node {
 
         Chip {
             eye: root.camera.rotation
-            zoom: root.zoom
+            zoom: root.camera.sprite === "Follow" ? 1 : 1.35
+            stature: root.camera.sprite === "Top" && !out ? 0.35 : 1
         }
     }
 
@@ -63,28 +63,10 @@ Node {
     Die { id: firstDie; number: 1 }
     Die { id: secondDie; number: 2 }
 
-    // Hangs over the chip that must act, and bobs a few times when it has moved to another.
-    Piece {
-        id: pointer
+    ActorMark {
+        id: mark
 
-        readonly property int seat: Scene.node("Actor").number
-        readonly property Chip chip: root.chips[seat - 1] ?? null
-        property real bob
-
-        shown: chip !== null && chip.node.shown && !chip.out
-        position: chip ? chip.head.plus(rotation.times(Qt.vector3d(0, 0.4 + 0.3 * Math.abs(Math.sin(bob)), 0.3).times(root.zoom))) : Qt.vector3d(0, 0, 0)
-        rotation: root.camera.rotation
-        size: Qt.vector3d(1, 1, 1).times(0.8 * root.zoom ** 2)
-        onSeatChanged: bobbing.restart()
-
-        NumberAnimation on bob {
-            id: bobbing
-
-            running: false
-            from: 0
-            to: 3 * Math.PI
-            duration: 1500
-        }
+        chip: root.chips[Scene.node("Actor").number - 1] ?? null
     }
 
     Piece { id: fixture }
@@ -111,7 +93,8 @@ Node {
 
     Crowd { shape: "Fittings"; material: enamel; pieces: [fixture] }
     Crowd { shape: "Pawn"; material: enamel; pieces: root.chips.map(chip => chip.pawn) }
-    Crowd { shape: "Pointer"; material: enamel; pieces: [pointer] }
+    Crowd { shape: "Pointer"; material: enamel; pieces: [mark.pointer] }
+    Crowd { shape: "Halo"; material: enamel; pieces: [mark.halo] }
     Crowd { shape: "Die"; material: enamel; pieces: root.dice.map(die => die.cube) }
     Crowd { shape: "Plaque"; material: enamel; pieces: root.holdings.map(holding => holding.plaque) }
     Crowd { shape: "Machine"; material: enamel; pieces: root.holdings.map(holding => holding.firstMachine).concat(root.holdings.map(holding => holding.secondMachine)) }

@@ -94,7 +94,7 @@ Pose CornerPose(int corner, const Lens& lens) {
 
 Pose TopPose(const Lens& lens) { return FitBoard(Looking(0, 90), lens); }
 
-Pose OverviewPose() { return {{9.5f, 15, 21.5f}, Looking(-24, 39)}; }
+Pose OverviewPose() { return {{3, 17, 15}, Looking(-12, 55)}; }
 
 float Retreat(const Pose& camera, const Lens& lens, glm::vec3 centre, float radius) {
   const auto [low, high] = ClearingOf(lens);

@@ -8,6 +8,9 @@
 namespace corvanta {
 namespace {
 
+/// World units a game second. Without a least speed the glide would creep on for ever.
+constexpr float kSlowestGlide = 0.25f;
+
 struct ViewLook {
   std::string_view sprite;
   float field_of_view;  ///< On a screen at least twice as wide as it is high.
@@ -26,13 +29,6 @@ ViewLook LookOf(CameraView view) {
 
 /// Corner 0 serves Fields 61 to 12, corner 1 the next sixteen, and so on.
 int CornerOf(Field field) { return Advance(field, 3) / kFieldsPerSide; }
-
-/// Within about a pixel.
-bool AllButAt(const Pose& pose, const Pose& target) {
-  return glm::distance(pose.position, target.position) < 0.01f &&
-         glm::length(glm::conjugate(pose.rotation) * target.rotation * glm::vec3(0, 0, 1) -
-                     glm::vec3(0, 0, 1)) < 0.001f;
-}
 
 }  // namespace
 
@@ -122,9 +118,15 @@ void CameraFollow::Glide() {
   }
 
   const Pose& now = scene_.Camera.pose();
-  const Pose next{glm::mix(now.position, target_.position, share(4.5f)),
-                  glm::normalize(glm::slerp(now.rotation, target_.rotation, share(9)))};
-  scene_.Camera.SetPose(KeepingPiecesInSight(AllButAt(next, target_) ? target_ : next));
+  const float stride = kSlowestGlide * clock_.delta();
+  const float distance = glm::distance(now.position, target_.position);
+  Pose next = target_;
+  if (distance > stride) {
+    const float least = stride / distance;
+    next = {glm::mix(now.position, target_.position, std::max(share(4.5f), least)),
+            glm::normalize(glm::slerp(now.rotation, target_.rotation, std::max(share(9), least)))};
+  }
+  scene_.Camera.SetPose(KeepingPiecesInSight(next));
   settled_ = scene_.Camera.pose() == target_ && field_of_view >= wide;
 }
 

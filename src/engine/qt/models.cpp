@@ -14,6 +14,7 @@ namespace {
 constexpr glm::vec4 kTint{1, 1, 1, 1};
 constexpr glm::vec4 kDarkTint{0.62f, 0.62f, 0.62f, 1};
 constexpr glm::vec4 kBrass{0.88f, 0.7f, 0.32f, 0};
+constexpr glm::vec4 kBronze{0.76f, 0.52f, 0.14f, 0};
 constexpr glm::vec4 kIvory{0.98f, 0.96f, 0.9f, 0};
 constexpr glm::vec4 kSteel{0.76f, 0.81f, 0.86f, 0};
 constexpr glm::vec4 kIron{0.2f, 0.24f, 0.28f, 0};
@@ -152,7 +153,7 @@ Mesh BackPanelShadow() {
 /// Of radius 1.
 Mesh Blob() {
   return Lit(Mesh().Lathe({{1, 0}, {0.8f, 0}, {0.45f, 0}, {0, 0}}, 14),
-             [](float radius) { return 0.55f * (1 - glm::smoothstep(0.25f, 1.0f, radius)); });
+             [](float radius) { return 0.6f * (1 - glm::smoothstep(0.3f, 1.0f, radius)); });
 }
 
 /// Greys and hatches a pledged Field.
@@ -252,6 +253,15 @@ Mesh Pointer() {
       .Cushion(arrow(1), 0.12f);
 }
 
+Mesh Halo() {
+  constexpr float y = 0.03f;
+  return Mesh()
+      .Paint(kIvory)
+      .Lathe({{0.6f, y}, {0.56f, y}}, 32)
+      .Paint(kTint)
+      .Lathe({{0.56f, y}, {0.46f, y}}, 32);
+}
+
 Mesh Die() {
   constexpr float d = 0.235f;
   Mesh mesh;
@@ -286,9 +296,9 @@ Mesh Plaque() {
 Mesh Machine() {
   Mesh mesh;
   mesh.Paint(kIron).Box({0.42f, 0.09f, 0.38f});
-  mesh.Paint(kSteel).At({0, 0.09f, -0.07f}).Box({0.3f, 0.25f, 0.2f});
-  const glm::quat leaning = glm::angleAxis(-0.45f, glm::vec3(1, 0, 0));
-  mesh.At({0, 0.31f, 0.08f}, leaning).Paint(kBrass);
+  mesh.Paint(kSteel).At({0, 0.09f, -0.04f}).Box({0.3f, 0.2f, 0.24f});
+  const glm::quat leaning = glm::angleAxis(-0.85f, glm::vec3(1, 0, 0));
+  mesh.At({0, 0.33f, 0.06f}, leaning).Paint(kBronze);
   mesh.Prism(Rosette({0.235f, 0.235f, 0.16f, 0.16f}, 7), 0.08f);
   return mesh.Paint(kIron).Polygon(Circle(0.075f, 8), 0.05f);
 }
@@ -303,7 +313,7 @@ Mesh Robot() {
   mesh.Paint(kRuby).At({0, 0.35f, 0.115f}).Polygon(Circle(0.06f, 6));
 
   // It looks up, so that its face shows from above.
-  const glm::quat nod = glm::angleAxis(-0.45f, glm::vec3(1, 0, 0));
+  const glm::quat nod = glm::angleAxis(-0.65f, glm::vec3(1, 0, 0));
   const auto on_head = [&](float x, float y, float z) -> Mesh& {
     return mesh.At(glm::vec3(0, 0.57f, 0.02f) + nod * glm::vec3(x, y, z), nod);
   };
@@ -355,6 +365,7 @@ std::optional<Mesh> BuildModel(std::string_view name) {
       {"Tree", Tree},
       {"Bolt", Bolt},
       {"Pointer", Pointer},
+      {"Halo", Halo},
       {"Die", Die},
       {"Plaque", Plaque},
       {"Machine", Machine},

@@ -32,6 +32,16 @@ TEST_F(World, Views) {
   }
 }
 
+TEST_F(World, Surrender) {
+  board.Look(CameraView::kFollowView, 6);
+  board.scene.Player[5].Trigger("GameOver");
+  board.scene.Player[1].SetTint(0);
+  board.scene.Actor.SetNumber(2);
+  board.scene.Player[1].SetPose(LanePose(9, 1));
+  driver.Picture();
+  Shoot(driver.Run(3), "world-surrender");
+}
+
 TEST_F(World, Styles) {
   board.Look(CameraView::kStaticView, 0);
   for (const BoardStyle style :
