@@ -8,7 +8,8 @@ Reveal {
     // Where the column of plates ends, and where that of the action buttons begins.
     readonly property real leftEdge: plates.x + plates.width + Theme.gap
     readonly property real rightEdge: actions.x - Theme.gap
-    readonly property bool windowOpen: ["MainCard", "ValutChangeInterface", "FirmInterface", "TradeInterface"].some(path => Scene.node(path).shown)
+    readonly property var windows: ["MainCard", "ValutChangeInterface", "FirmInterface", "TradeInterface"]
+    readonly property bool windowOpen: windows.some(path => Scene.node(path).shown)
     // Advice gives way to cards and windows, and is not for a player who is elsewhere.
     readonly property bool advising: !windowOpen && !Scene.node("GlobalText").shown && !Scene.node("OnlineText").shown
 

@@ -14,7 +14,8 @@ Item {
         ["AuctionInterface", Labels.HintBid],
         ["Debt", Labels.DebtTitle.arg(Scene.node("Debt").number)],
         ["RentInterface", Labels.HintRent],
-        ["BuyInterface", Labels.HintOffer],
+        ["Auction", Labels.HintOffer],
+        ["Repurchase", Labels.HintOffer],
         ["ValutBuyInterface", Labels.HintOffer],
         ["Turn", Labels.HintThrow],
         ["End", Labels.HintEnd]
