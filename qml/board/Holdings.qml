@@ -34,6 +34,7 @@ Glass {
     visible: usedColumns > 0 || open
     width: usedColumns > 0 ? across * pitchX + 2 * padding : empty.implicitWidth + 32
     height: open && usedColumns > 0 ? usedRows * pitchY + 2 * padding : 52
+    color: Qt.tint(Theme.glassLight, Theme.well)
     border.color: Theme.playerColors[panel.tint]
 
     Behavior on width {

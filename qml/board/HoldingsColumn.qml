@@ -26,14 +26,22 @@ Item {
     Repeater {
         model: column.used && column.open ? column.cells.length : 0
 
-        FieldCard {
+        Rectangle {
+            id: socket
+
             required property int index
 
             x: column.margin
             y: column.height - (index + 1) * column.pitch + column.margin
             width: column.width - 2 * column.margin
             height: column.pitch - 2 * column.margin
-            node: column.cells[index]
+            radius: 5
+            color: Theme.well
+
+            FieldCard {
+                anchors.fill: parent
+                node: column.cells[socket.index]
+            }
         }
     }
 
