@@ -27,8 +27,7 @@ Item {
     CardPrompt {
         x: desk.middle - width / 2
         y: card.y + card.height * (1 + desk.zoom) / 2 + 6
-        width: 250
-        height: 34
+        width: 240
         wanted: !desk.deed
     }
 
@@ -70,7 +69,6 @@ Item {
 
         CardPrompt {
             width: parent.width
-            height: 54
             wanted: desk.deed
             pointsLeft: true
         }

@@ -31,6 +31,7 @@ Reveal {
 
     node: subject
     shown: wanted && subject.visible && matter + action !== ""
+    height: Math.max(pointsLeft ? Theme.target : 34, lines.height + 12)
     fromX: pointsLeft ? -40 : 0
 
     Pulse {
@@ -61,23 +62,20 @@ Reveal {
     }
 
     Column {
+        id: lines
+
         anchors { left: parent.left; leftMargin: 40; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
 
-        Remark {
-            visible: text !== ""
+        Line {
             text: prompt.matter
             color: Theme.text
-            lineHeight: 0.9
-            horizontalAlignment: Text.AlignLeft
         }
 
-        Remark {
-            visible: text !== ""
+        Line {
             text: prompt.action
             size: Theme.small + 1
             bold: true
             color: Theme.brassLight
-            horizontalAlignment: Text.AlignLeft
         }
     }
 
@@ -87,5 +85,11 @@ Reveal {
         objectName: ""
         node: prompt.card
         enabled: prompt.action !== ""
+    }
+
+    component Line: Remark {
+        visible: text !== ""
+        fontSizeMode: Text.FixedSize
+        horizontalAlignment: Text.AlignLeft
     }
 }

@@ -11,11 +11,11 @@ CardStock {
     readonly property var scenery: ({
             "Start": {
                 note: Labels.StartNote, sky: "#2f8f6b", haze: "#d9efb0", ground: "#17503f",
-                props: [["🏁", 80, 78, 92, -6], ["💵", 38, 148, 46, -16], ["🎲", 112, 156, 40, 12], ["✨", 24, 28, 26, 0]]
+                props: [["🏁", 84, 98, 104, 0], ["💵", 36, 162, 44, -12], ["🎲", 114, 160, 38, 12], ["✨", 24, 28, 26, 0]]
             },
             "Parking": {
-                note: Labels.ParkingNote, sky: "#4c8fd6", haze: "#dcecf7", ground: "#4c5560",
-                props: [["☁️", 28, 26, 36, 0], ["🌳", 26, 116, 52, 0], ["🅿️", 92, 62, 66, 4], ["🚙", 84, 140, 84, 0]]
+                note: Labels.ParkingNote, sky: "#4c8fd6", haze: "#dcecf7", ground: "#4c5560", post: [102, 72],
+                props: [["☁️", 28, 26, 36, 0], ["🌳", 26, 116, 52, 0], ["🅿️", 102, 72, 58, 0], ["🚙", 84, 140, 84, 0]]
             },
             "Holidays": {
                 note: Labels.HolidaysNote, sky: "#35a6d8", haze: "#fdeebb", ground: "#1f86b8",
@@ -58,6 +58,16 @@ CardStock {
                 GradientStop { position: 0; color: Qt.lighter(card.scene.ground, 1.35) }
                 GradientStop { position: 1; color: card.scene.ground }
             }
+        }
+
+        // A sign stands on it.
+        Rectangle {
+            x: (card.scene.post?.[0] ?? 0) - width / 2
+            y: card.scene.post?.[1] ?? 0
+            width: 5
+            height: 74
+            visible: y > 0
+            color: card.scene.ground
         }
 
         Repeater {

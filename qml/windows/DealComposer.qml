@@ -133,7 +133,7 @@ Item {
     component Payer: Caption {
         required property DealSlip slip
 
-        y: -3
+        y: -1
         width: parent.width / 2 - 60
         height: 16
         text: Labels.DealPayer.arg(Theme.trimmed(slip.node.child("Text").text))

@@ -13,6 +13,7 @@ Column {
     readonly property int size: lineHeight >= 18 ? Theme.small + 1 : Theme.small
 
     // A line is "label - amount unit" or "amount label"; any other continues the label above it.
+    // A list of percentages opens with a sentence, which stays whole.
     function parse(padded: string): var {
         const parsed = [];
         for (const line of Theme.lines(padded)) {
@@ -20,6 +21,8 @@ Column {
             const leading = line.match(/^(\d+ %) (.*)$/);
             if (trailing)
                 parsed.push({ label: trailing[1], amount: trailing[2], unit: trailing[3] });
+            else if (parsed.length === 0)
+                parsed.push({ label: line, amount: "", unit: "" });
             else if (leading)
                 parsed.push({ label: leading[2], amount: leading[1], unit: "" });
             else

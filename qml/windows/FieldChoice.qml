@@ -19,7 +19,7 @@ WindowFrame {
         anchors { right: parent.right; margins: 5; verticalCenter: parent.verticalCenter }
         height: 38
         node: choice.node.child("Return")
-        kind: fields.offered.length === 0 ? GameButton.Primary : GameButton.Glass
+        kind: fields.count === 0 ? GameButton.Primary : GameButton.Glass
         icon: "close"
         iconSize: 18
         text: Labels.CloseWindow

@@ -9,33 +9,39 @@ Item {
     // The Fields to tick.
     property var chosen: []
     property string emptyText
-    readonly property var offered: Theme.fieldPictures.map((picture, field) => field)
-        .filter(field => Scene.node(`TradeInterface.Slot[${field}]`).shown)
-        .sort((a, b) => Scene.node(`Fields[${a}]`).tint - Scene.node(`Fields[${b}]`).tint || a - b)
+    readonly property var fields: Theme.fieldPictures.map((picture, number) => number)
+        .filter(field => groupOf(field) > 0)
+        .sort((a, b) => groupOf(a) - groupOf(b) || a - b)
+    readonly property var choices: fields.map(field => Scene.node(`TradeInterface.Slot[${field}]`))
+    readonly property int count: choices.filter(choice => choice.shown).length
     readonly property size largest: Qt.size(84, 92)
     readonly property int columns: {
         let best = 1;
-        for (let count = 2; count <= offered.length; ++count) {
-            if (merit(count) >= merit(best))
+        for (let across = 2; across <= count; ++across) {
+            if (merit(across) >= merit(best))
                 best = count;
         }
         // No last row is left nearly empty.
-        return Math.max(1, Math.ceil(offered.length / rowsFor(best)));
+        return Math.max(1, Math.ceil(count / rowsFor(best)));
     }
     readonly property size cell: cellFor(columns)
 
-    function rowsFor(count: int): int {
-        return Math.max(1, Math.ceil(offered.length / count));
+    function groupOf(field: int): int {
+        return Scene.node(`Fields[${field}]`).tint;
     }
 
-    function cellFor(count: int): size {
-        const across = Math.min(largest.width, width / count);
-        const down = Math.min(largest.height, height / rowsFor(count));
-        return Qt.size(Math.floor(Math.min(across, 1.4 * down)), Math.floor(Math.min(down, 1.5 * across)));
+    function rowsFor(across: int): int {
+        return Math.max(1, Math.ceil(count / across));
     }
 
-    function merit(count: int): real {
-        return Math.min(cellFor(count).width, cellFor(count).height);
+    function cellFor(across: int): size {
+        const wide = Math.min(largest.width, width / across);
+        const high = Math.min(largest.height, height / rowsFor(across));
+        return Qt.size(Math.floor(Math.min(wide, 1.4 * high)), Math.floor(Math.min(high, 1.5 * wide)));
+    }
+
+    function merit(across: int): real {
+        return Math.min(cellFor(across).width, cellFor(across).height);
     }
 
     Grid {
@@ -43,19 +49,20 @@ Item {
         columns: grid.columns
 
         Repeater {
-            model: grid.offered
+            model: grid.choices
 
             Item {
                 id: place
 
-                required property int modelData
+                required property SceneObject modelData
 
+                visible: modelData.shown
                 width: grid.cell.width
                 height: grid.cell.height
 
                 FieldCard {
                     anchors { fill: parent; margins: place.width > 60 ? 3 : 1.5 }
-                    node: Scene.node(`TradeInterface.Slot[${place.modelData}]`)
+                    node: place.modelData
                     opacity: tick.visible ? 0.4 : 1
                 }
 
@@ -63,7 +70,7 @@ Item {
                     id: tick
 
                     anchors.centerIn: parent
-                    visible: grid.chosen.includes(place.modelData)
+                    visible: grid.chosen.includes(place.modelData.number)
                     name: "check_circle"
                     color: Theme.brassLight
                     style: Text.Outline
@@ -75,7 +82,7 @@ Item {
 
     Remark {
         height: parent.height
-        visible: grid.offered.length === 0
+        visible: grid.count === 0
         text: grid.emptyText
         size: Theme.large
     }

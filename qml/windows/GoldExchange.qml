@@ -42,6 +42,7 @@ WindowFrame {
     Remark {
         anchors { left: parent.left; right: settle.left; rightMargin: Theme.gap; verticalCenter: settle.verticalCenter }
         width: undefined
+        height: settle.height
         text: Labels.ExchangeRate
         horizontalAlignment: Text.AlignLeft
     }

@@ -24,6 +24,7 @@ WindowFrame {
 
         Remark {
             text: Labels.GoldBuyOutNote
+            fontSizeMode: Text.FixedSize
         }
 
         ButtonPair {

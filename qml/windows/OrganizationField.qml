@@ -46,6 +46,13 @@ Item {
         Item {
             anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: field.equippable ? sockets.top : payment.top }
 
+            Engraving {
+                anchors.fill: parent
+                color: Theme.brassDark
+                opacity: 0.16
+                rings: [[26, 46], [50, 76], [80, 116]]
+            }
+
             Picture {
                 anchors.centerIn: parent
                 emoji: Theme.fieldPictures[field.node.number]

@@ -123,7 +123,8 @@ WindowFrame {
                 height: 42
                 node: window.node.child("firmText")
                 signed: true
-                size: 28
+                size: 30
+                unit: ""
             }
 
             SettleButton {

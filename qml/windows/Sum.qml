@@ -18,7 +18,7 @@ Item {
     Caption {
         id: figures
 
-        x: (parent.width - width - unit.width - 6) / 2
+        x: (parent.width - width - (sum.unit ? unit.width + 6 : 0)) / 2
         anchors.verticalCenter: parent.verticalCenter
         node: sum.node
         text: (sum.amount < 0 ? "−" : sum.signed && sum.amount > 0 ? "+" : "") + Math.abs(sum.amount)

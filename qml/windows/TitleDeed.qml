@@ -116,30 +116,39 @@ CardStock {
         }
     }
 
-    // A short table leaves room for a seal.
+    Remark {
+        id: goldNote
+
+        x: tables.x
+        y: tables.y + tables.height
+        width: tables.width
+        height: visible ? 56 : 0
+        visible: Theme.fieldPictures[deed.node.number] === Theme.spritePicture("Gold")
+        text: Labels.GoldDeedNote
+        color: Theme.inkSoft
+        font { family: Theme.serif; italic: true }
+    }
+
+    // A short table leaves room for the Bank's seal.
     Item {
-        anchors { top: tables.bottom; bottom: parent.bottom; left: tables.left; right: tables.right; bottomMargin: 12 }
-        visible: height > 36
+        anchors { top: goldNote.bottom; bottom: parent.bottom; left: tables.left; right: tables.right; bottomMargin: 10 }
+        visible: height > 34
 
         Engraving {
             anchors.centerIn: parent
             width: 64
             height: 64
             scale: Math.min(1, (parent.height - 6) / height)
-            visible: !goldNote.visible
             color: Theme.brassDark
-            opacity: 0.55
-            rings: [[5, 16], [18, 31]]
-        }
+            opacity: 0.7
+            rings: [[15, 21], [21, 31]]
 
-        Remark {
-            id: goldNote
-
-            height: parent.height
-            visible: Theme.fieldPictures[deed.node.number] === Theme.spritePicture("Gold")
-            text: Labels.GoldDeedNote
-            color: Theme.inkSoft
-            font { family: Theme.serif; italic: true }
+            Icon {
+                anchors.centerIn: parent
+                name: "account_balance"
+                size: 18
+                color: Theme.brassDark
+            }
         }
     }
 }

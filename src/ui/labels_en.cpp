@@ -137,8 +137,8 @@ std::vector<LabelRow> EnglishLabels() {
 
     // Main card
     {"ChequesUnit", "cheques"},
-    {"TapForHalfPrice", "Tap the card to get it pledged, for %1"},
-    {"TapForFullPrice", "Tap the card to get it unpledged, for %1"},
+    {"TapForHalfPrice", "Or tap the card to turn it over: pledged, it costs %1"},
+    {"TapForFullPrice", "Or tap the card to turn it back: unpledged, it costs %1"},
     {"TapToPay", "Tap the card to pay"},
     {"TapToPledge", "Tap the card to pledge the Field and get %1"},
     {"TapToRedeem", "Tap the card to redeem the Field for %1"},
@@ -150,7 +150,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"BuyOutTooDear", "No rent on a pledged Field. A buy-out costs too much."},
     {"GoldNotPledged", "Gold Fields cannot be pledged."},
     {"CannotRedeem", "Redeeming takes %1 cheques."},
-    {"GoldDeedNote", "Gold bars for the owner / cheques from the visitor"},
+    {"GoldDeedNote", "The owner gets the first figure in gold bars; the visitor pays the second in cheques."},
     {"StartNote", "Pass Start or stop here, and the Bank pays you 400\u00a0cheques."},
     {"ParkingNote", "A quiet spot. Nothing to pay and nothing to do."},
     {"HolidaysNote", "Rest for up to three turns, and collect no rent. A double or 200\u00a0cheques ends it early."},
@@ -212,7 +212,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"EquipAdvice", "Equip the Fields evenly: two machines each, then a robot."},
     {"SellerNote", "A visitor pays this share of the price of their dearest Field."},
     {"SellerAdvice", "This Organization needs no equipment."},
-    {"PendingTotal", "Total"},
+    {"PendingTotal", "Total, in cheques"},
     {"Gold", "GOLD\n"},
     {"Trust", "TRUST\n"},
     {"Concern", "CONCERN\n"},
