@@ -13,18 +13,24 @@ Item {
         .filter(field => groupOf(field) > 0)
         .sort((a, b) => groupOf(a) - groupOf(b) || a - b)
     readonly property var choices: fields.map(field => Scene.node(`TradeInterface.Slot[${field}]`))
-    readonly property int count: choices.filter(choice => choice.shown).length
+    readonly property int offered: choices.filter(choice => choice.shown).length
+    // Follows `offered` once a whole step has arrived, so that the cards are resized only once.
+    property int count
     readonly property size largest: Qt.size(84, 92)
     readonly property int columns: {
         let best = 1;
         for (let across = 2; across <= count; ++across) {
             if (merit(across) >= merit(best))
-                best = count;
+                best = across;
         }
         // No last row is left nearly empty.
         return Math.max(1, Math.ceil(count / rowsFor(best)));
     }
     readonly property size cell: cellFor(columns)
+
+    function recount() {
+        count = offered;
+    }
 
     function groupOf(field: int): int {
         return Scene.node(`Fields[${field}]`).tint;
@@ -43,6 +49,9 @@ Item {
     function merit(across: int): real {
         return Math.min(cellFor(across).width, cellFor(across).height);
     }
+
+    onOfferedChanged: Qt.callLater(recount)
+    Component.onCompleted: recount()
 
     Grid {
         anchors.centerIn: parent

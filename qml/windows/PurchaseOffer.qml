@@ -9,22 +9,24 @@ WindowFrame {
     readonly property SceneObject auction: Scene.node("Auction")
     readonly property SceneObject decline: Scene.node("Repurchase")
     readonly property bool pledged: Scene.node("MainCard").tint === 0
-    readonly property bool open: auction.shown || decline.shown
+    readonly property var showing: [buy.shown, auction.shown, decline.shown]
     // These two stay as they were while the offer fades out.
     property bool auctioned
     property bool affordable
 
+    function follow() {
+        if (auction.shown || decline.shown) {
+            auctioned = auction.shown;
+            affordable = buy.shown;
+        }
+    }
+
     title: auctioned ? (pledged ? Labels.HalfPriceTitle : Labels.ForSaleTitle) : pledged ? Labels.BuyOutTitle : Labels.FreeChoiceTitle
     emoji: "🏷️"
     contentHeight: column.height
-
-    Binding {
-        offer.auctioned: offer.auction.shown
-        offer.affordable: offer.buy.shown
-        when: offer.open
-        delayed: true
-        restoreMode: Binding.RestoreNone
-    }
+    // Later, when the whole step has arrived.
+    onShowingChanged: Qt.callLater(follow)
+    Component.onCompleted: follow()
 
     Column {
         id: column
