@@ -1,3 +1,4 @@
+#include "support/party.h"
 #include "support/table.h"
 #include "window/driver/tooltip_tour.h"
 #include "window/pictures/pictures.h"
@@ -65,33 +66,33 @@ TEST(Overlays, Ending) {
   Shoot(driver.Run(5), "end-results");
 }
 
-TEST(Overlays, Online) {
-  Table table{Spoken(Teams(4))};
-  WindowDriver driver{table};
-  BoardScene& scene = table.scene();
-  const Texts& texts = table.device().texts();
-  scene.TimerInterface.Show();
-  scene.TimerInterface.Hurt[3].Hide();
-  scene.TimerInterface.TimerBackground.Show();
-  scene.TimerInterface.TimerBackground.label.SetNumber(12);
-  scene.DialogButton.Show();
-  scene.EnemyDialog.SetText(texts.dialog[1]);
-  scene.EnemyDialog.Show();
+TEST(Overlays, RatingMatch) {
+  Party party;
+  Handset& own = party.Add(Spoken({}).settings);
+  party.Add().menu().LobbyEnter.controlPanel.Rating.PlayerNick.SetText(kLongName);
+  party.Meet(PlayMode::kRatingMatch);
+  WindowDriver driver{own};
+  Shoot(driver.Run(1), "online-room");
+  party.LoadBoard();
+  Shoot(driver.Run(0.5f), "online-ready");
+
+  BoardScene& scene = own.scene();
+  party.AwaitStart().RunUntil([&] { return scene.TimerInterface.TimerBackground.shown(); });
+  party[1].scene().DialogButton.Tap();
+  party[1].scene().DialogInterface.Dialog[1].Tap();
+  party.Wait(0.5f);
   driver.Click(scene.DialogButton).Click(scene.DialogInterface.Dialog[7]);
   Shoot(driver.Run(1), "online-chat");
+  Shoot(driver.Click(scene.DialogButton).Click(scene.MainMenuButton).Run(0.5f), "online-menu");
+  driver.Click(scene.Menu.Resume);
 
-  driver.Click(scene.DialogButton).Run(8);
-  scene.EnemyDialog.Hide();
-  scene.Disconnect.SetText(std::string(kLongName) + texts.diconnect);
-  scene.Disconnect.Show();
+  party.RunUntil([&] { return !scene.TimerInterface.TimerBackground.shown(); });
+  Shoot(driver.Run(0.4f), "online-life");
+  LeaveBoard(party[1]);
+  party.RunUntil([&] { return scene.Disconnect.shown(); });
   Shoot(driver.Run(1), "online-leaver");
-
-  for (Node* gone :
-       std::initializer_list<Node*>{&scene.Disconnect, &scene.GameInterface, &scene.DialogButton}) {
-    gone->Hide();
-  }
-  scene.Fade.Show();
-  Shoot(driver.Run(1), "online-ready");
+  party.RunUntil([&] { return scene.EndMenu.shown(); });
+  Shoot(driver.Run(1), "online-results");
 }
 
 }  // namespace
