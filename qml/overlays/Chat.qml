@@ -7,12 +7,11 @@ Item {
     id: chat
 
     component Speech: Reveal {
-        id: speech
-
+        property alias text: balloon.text
         property alias point: balloon.point
         property alias color: balloon.color
 
-        width: Math.max(72, Math.min(200, balloon.implicitWidth))
+        width: Math.max(72, Math.min(260, balloon.implicitWidth))
         height: Math.max(40, balloon.implicitHeight)
         fromScale: 0.5
 
@@ -20,7 +19,6 @@ Item {
             id: balloon
 
             anchors.fill: parent
-            text: Theme.trimmed(speech.node.text)
         }
     }
 
@@ -38,13 +36,15 @@ Item {
         x: 190
         y: 66
         node: Scene.node("EnemyDialog")
-        point: Qt.point(0, 20)
+        text: `${Labels.OpponentsColumn}: ${Theme.trimmed(node.text)}`
+        point: Qt.point(24, height)
     }
 
     Speech {
         anchors.right: button.right
         y: 66
         node: Scene.node("MyDialog")
+        text: Theme.trimmed(node.text)
         point: Qt.point(width - button.width / 2, 0)
         color: "#d5efd9"
     }

@@ -3,6 +3,10 @@ import Corvanta
 
 // What lies over the game, bottom to top.
 Item {
+    id: overlays
+
+    readonly property bool over: Scene.node("EndMenu").shown
+
     anchors.fill: parent
 
     OnDemand {
@@ -31,13 +35,13 @@ Item {
     }
 
     OnDemand {
-        shown: Scene.node("DialogButton").shown
+        shown: Scene.node("DialogButton").shown && !overlays.over
 
         Chat {}
     }
 
     OnDemand {
-        shown: Scene.node("Disconnect").shown
+        shown: Scene.node("Disconnect").shown && !overlays.over
 
         DisconnectNotice {}
     }
@@ -51,7 +55,7 @@ Item {
     }
 
     OnDemand {
-        shown: Scene.node("EndMenu").shown
+        shown: overlays.over
 
         Results {}
     }

@@ -69,7 +69,9 @@ void WindowDriver::Tick() {
 
 WindowDriver& WindowDriver::Resize(QSize size) {
   window().resize(size);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window().contentItem()->size() == size; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return window().contentItem()->size() == size && window().grabWindow().size() == size;
+  }));
   return *this;
 }
 
