@@ -18,10 +18,10 @@ Party::Party(PlayMode mode, int humans, std::uint64_t seed) : Party(seed) {
   Meet(mode).LoadBoard().AwaitStart();
 }
 
-Handset& Party::Add(const Settings& settings) {
+Table& Party::Add(const Settings& settings) {
   const char* name = kNames.at(size());
   const std::uint64_t seed = seed_ * kNames.size() + size();
-  Handset& handset =
+  Table& handset =
       handsets_.emplace_back(settings, seed, Handset::Parts{.rooms = &network.AddClient()});
   MustTap(handset.menu().Title.MultiGame);
   while (!handset.menu().LobbyEnter.shown()) handset.Tick();
@@ -78,8 +78,8 @@ Party& Party::RunUntil(const std::function<bool()>& done, float real_seconds) {
   return *this;
 }
 
-Handset& Party::At(Seat seat) {
-  for (Handset& handset : handsets_) {
+Table& Party::At(Seat seat) {
+  for (Table& handset : handsets_) {
     if (handset.device().game() && handset.state().play.myNum == seat) return handset;
   }
   throw Violation("no human has that seat");
@@ -97,10 +97,10 @@ void CreateMatch(Handset& handset, PlayMode mode, int humans) {
 
 void LeaveBoard(Handset& handset) {
   BoardScene& scene = handset.scene();
-  if (scene.EndMenu.shown()) return MustTap(scene.EndMenu.EndExit);
   while (scene.Menu.shown()) handset.device().Back();
   MustTap(scene.MainMenuButton);
   MustTap(scene.Menu.Leave);
+  handset.Tick();
 }
 
 bool IsPlaying(Handset& handset) {

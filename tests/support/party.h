@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "support/handset.h"
+#include "support/table.h"
 
 namespace corvanta {
 
@@ -19,7 +19,7 @@ class Party {
   Party(PlayMode mode, int humans, std::uint64_t seed = 1);
 
   /// One more device, on the lobby's page with its names typed in.
-  Handset& Add(const Settings& settings = RegularsSettings());
+  Table& Add(const Settings& settings = RegularsSettings());
   /// The first device opens a room for all, and the others join it in order.
   Party& Meet(PlayMode mode);
   /// The master taps Start, and every device has loaded the board.
@@ -32,22 +32,22 @@ class Party {
 
   int size() const { return static_cast<int>(handsets_.size()); }
   /// In the order of adding, from 0.
-  Handset& operator[](int index) { return handsets_[index]; }
+  Table& operator[](int index) { return handsets_[index]; }
   auto begin() { return handsets_.begin(); }
   auto end() { return handsets_.end(); }
   /// The device of the human at this seat.
-  Handset& At(Seat seat);
+  Table& At(Seat seat);
 
   MemoryRooms network;
 
  private:
   std::uint64_t seed_;
-  std::deque<Handset> handsets_;
+  std::deque<Table> handsets_;
 };
 
 /// Picks the match and its size on the lobby's page and asks for its room, or for a rating match.
 void CreateMatch(Handset& handset, PlayMode mode, int humans);
-/// Out through the in-game menu.
+/// Out through the in-game menu, to the first screen.
 void LeaveBoard(Handset& handset);
 bool IsPlaying(Handset& handset);
 /// The part of a device's game on which all devices agree whenever the turn changes.

@@ -28,6 +28,8 @@ Seating WithComputers(Seating seating, std::initializer_list<Seat> seats);
 class Table : public Handset {
  public:
   explicit Table(const Seating& seating);
+  /// Still on the first screen, for a game that it plays with others.
+  using Handset::Handset;
 
   // Arranging the game. None of it costs anything.
 
