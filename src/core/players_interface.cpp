@@ -44,7 +44,7 @@ void PlayersInterface::RedrawPlate(Seat seat) {
   plate.PlayerName.SetText(state_.players.PlayerName[seat]);
   plate.SetTint(state_.players.color[seat]);
   plate.SetNumber(state_.players.team[seat]);
-  plate.SetSprite(state_.match.ai[seat] ? "Computer" : "Human");
+  plate.SetSprite(state_.match.ai[seat] || state_.play.unmanned[seat] ? "Computer" : "Human");
   plate.SetShown(IsPlaying(state_, seat));
 }
 

@@ -88,7 +88,8 @@ void Results::ShowEndMenuLater() {
   clock_.After(kAnnouncementSeconds, [this] {
     for (Node* gone :
          std::initializer_list<Node*>{&scene_.Info, &scene_.MainMenuButton, &scene_.Menu,
-                                      &scene_.ViewButton, &scene_.GameInterface}) {
+                                      &scene_.ViewButton, &scene_.GameInterface, &scene_.Disconnect,
+                                      &scene_.DialogButton, &scene_.DialogInterface}) {
       gone->Hide();
     }
     clock_.SetTimeScale(kEndMenuTimeScale);

@@ -149,6 +149,8 @@ struct Play {
   bool online = false;
   bool isMaster = false;
   Seat myNum = kNobody;  ///< Online, the seat of this device's player.
+  /// Online, the seats that the master plays: the computers' and those of leavers.
+  PerSeat<bool> unmanned{};
   bool started = false;
   bool over = false;
 

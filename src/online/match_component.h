@@ -33,11 +33,8 @@ struct Roster {
     }
     return kNobody;
   }
-  /// The seat is a computer's, from the start or since its human left.
-  bool MasterPlays(Seat seat) const { return ID[seat] == 0 || disconnect[seat]; }
 
   PerSeat<int> ID{};  ///< Actor numbers; 0 where no human ever sat.
-  PerSeat<bool> disconnect{};
 };
 
 /// What the parts of an online match share. All of it outlives them.

@@ -97,7 +97,7 @@ void NetworkManager::OutputTime() {
 
 bool NetworkManager::MayMove(RoomSender sender) const {
   const Seat actor = state_.turn.actor;
-  return roster_.ID[actor] == sender.actor || (sender.master && roster_.MasterPlays(actor));
+  return roster_.ID[actor] == sender.actor || (sender.master && state_.play.unmanned[actor]);
 }
 
 /// Only a room's first scene is the game.
@@ -120,8 +120,9 @@ void NetworkManager::OnPlayerLeft(const RoomPlayer& leaver) {
       Titled(texts_, started ? state_.players.PlayerName[seat] : PlainName(leaver.nickname));
   if (!started && !connection_.CanGoOn()) return GiveUp(who + texts_.raitdiscon);
 
-  roster_.disconnect[seat] = true;
   const bool replaced = !rated() && (!started || state_.chips.active[seat]);
+  state_.play.unmanned[seat] = replaced;
+  if (started) managers_.Inter.Redraw();
   Tell(scene_, who + (replaced ? texts_.diconnect : texts_.raitdiscon));
   if (rated()) rating_.OpponentLeft(kWaitDisconnectSeconds);
   ++fresh_leavers_;
@@ -137,7 +138,7 @@ void NetworkManager::TakeOverSeats() {
   scene_.Menu.TurboButton.Show();
   for (const Seat seat : kSeats) {
     const bool unplayed = state_.chips.active[seat] && !state_.match.ai[seat];
-    if (unplayed && roster_.MasterPlays(seat)) host_.TakeOver(seat);
+    if (unplayed && state_.play.unmanned[seat]) host_.TakeOver(seat);
   }
 }
 

@@ -109,7 +109,10 @@ bool StartConnection::Note(RoomSender) {
   phase_ = Phase::kSeated;
   const std::vector<RoomPlayer> entries = Entries();
   FillSetupMenu(entries);
-  for (Seat seat = 1; seat <= seats(); ++seat) roster_.ID[seat] = entries[order_[seat] - 1].actor;
+  for (Seat seat = 1; seat <= seats(); ++seat) {
+    roster_.ID[seat] = entries[order_[seat] - 1].actor;
+    state_.play.unmanned[seat] = roster_.ID[seat] == 0;
+  }
   state_.play.myNum = roster_.SeatOf(my_id_);
   clock_.After(kWaitStartSeconds, [this] { phase_ = std::max(phase_, Phase::kDue); });
   on_seated_();

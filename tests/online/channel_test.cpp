@@ -26,13 +26,13 @@ TEST(Channel, AnOperationWritesOnlyItsOwnKeysIntoItsSlot) {
                             {"Float1-5", 0.3f}}));
   const Pose die{{1, 2, 3}, glm::quat(7, 4, 5, 6)};
   EXPECT_EQ(EncodeOperation(16, {kRollDice, 2, 5, 0, {die, Pose()}}),
-            (RoomProperties{
-                {"CurrentOperation", 16},
-                {"OperationNum-0", 16},
-                {"OperationType-0", 2},
-                {"Int1-0", 2},
-                {"Int2-0", 5},
-                {"DiceTransform-0", std::vector<float>{1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 0, 1}}}));
+            (RoomProperties{{"CurrentOperation", 16},
+                            {"OperationNum-0", 16},
+                            {"OperationType-0", 2},
+                            {"Int1-0", 2},
+                            {"Int2-0", 5},
+                            {"DiceTransform-0",
+                             std::vector<float>{1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 0, 1}}}));
 }
 
 TEST(Channel, ADeviceFarBehindReplaysEveryMoveAndSeesTheSameDice) {

@@ -39,9 +39,9 @@ constexpr std::array<std::pair<const char*, std::string_view>, 16> kCalls{{
     {"Other", ""},
 }};
 
-constexpr std::array kModes{PlayMode::kOnlineGame,        PlayMode::kOnlineVsTwoComputers,
-                            PlayMode::kOnlineTeamGame,    PlayMode::kOnlineVsThreeComputers,
-                            PlayMode::kOnlineWithAllies,  PlayMode::kRatingMatch};
+constexpr std::array kModes{PlayMode::kOnlineGame,       PlayMode::kOnlineVsTwoComputers,
+                            PlayMode::kOnlineTeamGame,   PlayMode::kOnlineVsThreeComputers,
+                            PlayMode::kOnlineWithAllies, PlayMode::kRatingMatch};
 
 /// In inputs. Until the first, the peers do nothing that is sure to end the match.
 constexpr int kGraceAge = 400;

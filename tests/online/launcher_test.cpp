@@ -149,7 +149,8 @@ TEST(Lobby, ATakenRatingRoomNameIsDrawnAgain) {
     return ann.rooms().room()->name;
   };
   const std::string first = rating_room("Friday");
-  EXPECT_THAT(rating_room(first), testing::AllOf(testing::StartsWith("Match "), testing::Ne(first)));
+  EXPECT_THAT(rating_room(first),
+              testing::AllOf(testing::StartsWith("Match "), testing::Ne(first)));
 }
 
 TEST(Lobby, RatingOpponentsSeeEachOthersRecords) {

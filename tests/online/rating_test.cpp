@@ -31,7 +31,8 @@ class Rating : public testing::Test {
     match.RunUntil([&] { return handset.scene().EndMenu.shown(); }, 60);
     std::vector<std::string> rows;
     for (const ResultRow& row : handset.scene().EndMenu.Result) {
-      if (!row.Rating.text().empty()) rows.push_back(row.ResultName.text() + ' ' + row.Rating.text());
+      if (!row.Rating.text().empty())
+        rows.push_back(row.ResultName.text() + ' ' + row.Rating.text());
     }
     return rows;
   }
@@ -52,7 +53,8 @@ class Rating : public testing::Test {
   void PlayUntil(const std::function<bool()>& done) {
     match.RunUntil([&] {
       for (Table& table : match) {
-        if (table.AwaitsTap() && !done()) table.game().computer().TakeOver(table.state().play.myNum);
+        if (table.AwaitsTap() && !done())
+          table.game().computer().TakeOver(table.state().play.myNum);
       }
       return done();
     });

@@ -13,8 +13,8 @@ std::vector<std::string> Seats(Handset& handset) {
   const GameState& state = handset.state();
   std::vector<std::string> seats;
   for (Seat seat = 1; seat <= state.chips.activePlayers; ++seat) {
-    seats.push_back(state.players.PlayerName[seat] + ' ' + std::to_string(state.players.team[seat]) +
-                    (state.match.ai[seat] ? "*" : ""));
+    seats.push_back(state.players.PlayerName[seat] + ' ' +
+                    std::to_string(state.players.team[seat]) + (state.match.ai[seat] ? "*" : ""));
   }
   return seats;
 }
@@ -48,7 +48,8 @@ TEST(Start, TheMastersModeSeatsEveryoneWhateverTheOthersHadPicked) {
        }) {
     SCOPED_TRACE(static_cast<int>(test.mode));
     OnlineTable match;
-    while (match.size() < test.humans) match.Add().menu().LobbyEnter.controlPanel.MatchType[1].Tap();
+    while (match.size() < test.humans)
+      match.Add().menu().LobbyEnter.controlPanel.MatchType[1].Tap();
     match.Meet(test.mode).LoadBoard().AwaitStart();
     EXPECT_THAT(Seats(match[0]), UnorderedElementsAreArray(test.on_master));
     EXPECT_THAT(Seats(match[1]), UnorderedElementsAreArray(test.on_second));

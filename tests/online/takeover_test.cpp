@@ -31,12 +31,14 @@ std::vector<Halt> Halts() {
       {"an offer", [](OnlineTable& match) { match.LandOn(kFirm); }},
       {"a card not yet turned", [](OnlineTable& match) { match.LandOn(kChanceField); }},
       {"the End button", [](OnlineTable& match) { match.LandOn(kFirm).Move(kBuyField); }},
-      {"a management card", [](OnlineTable& match) { match.Move(kOpenManagement, 7).Move(kFlipCard); }},
+      {"a management card",
+       [](OnlineTable& match) { match.Move(kOpenManagement, 7).Move(kFlipCard); }},
       {"the organization window", [](OnlineTable& match) { match.Move(kOpenFirmCard, 0); }},
       {"the gold exchange", [](OnlineTable& match) { match.Move(kOpenGoldExchange); }},
       {"a deal with no partner", [](OnlineTable& match) { match.Move(kOpenDeal); }},
       {"a free choice", [=](OnlineTable& match) { draw(match, kChanceField, kFreeChoiceCard); }},
-      {"a penalty auction", [=](OnlineTable& match) { draw(match, kPenaltyField, kPenaltyAuctionCard); }},
+      {"a penalty auction",
+       [=](OnlineTable& match) { draw(match, kPenaltyField, kPenaltyAuctionCard); }},
       {"a debt",
        [](OnlineTable& match) { match.Arrange([](Table& table) { table.SetCheques(1, -100); }); }},
   };
@@ -51,7 +53,8 @@ TEST(Takeover, TheComputerGoesOnFromWhereverTheLeaverStopped) {
     halt.reach(match->Arrange(Endow));
     match->network.Drop((*match)[1].rooms());
     match->Wait(1);
-    EXPECT_EQ(Panel((*match)[2]), "Player Bob leave the game!\nLaunched automatic imitation of player!");
+    EXPECT_EQ(Panel((*match)[2]),
+              "Player Bob leave the game!\nLaunched automatic imitation of player!");
 
     // The others are asked for a bid, or for their own throw.
     Table& asked = match->Asked();
@@ -79,7 +82,9 @@ TEST(Takeover, TheComputerAnswersForALeaverWhoseTurnItIsNot) {
   for (const Halt& halt : std::vector<Halt>{
            {"a bid", [](OnlineTable& match) { match.LandOn(kFirm).Move(kDeclineField); }},
            {"a deal",
-            [](OnlineTable& match) { match.Move(kOpenDeal).Move(kChoosePartner, 2).Move(kOfferDeal, 10); }},
+            [](OnlineTable& match) {
+              match.Move(kOpenDeal).Move(kChoosePartner, 2).Move(kOfferDeal, 10);
+            }},
        }) {
     SCOPED_TRACE(halt.what);
     OnlineTable match(kOnlineGame, 2);
