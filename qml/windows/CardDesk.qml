@@ -42,7 +42,7 @@ Item {
             height: Math.max(...Array.from(children).map(offer => offer.visible ? offer.height : 0))
 
             Offer {
-                shown: ["BuyInterface", "Auction", "Repurchase"].some(path => Scene.node(path).shown)
+                shown: Scene.node("Auction").shown || Scene.node("Repurchase").shown
                 content: PurchaseOffer {}
             }
 

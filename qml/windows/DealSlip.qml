@@ -10,7 +10,7 @@ Paper {
     // Stands where the Fields will be, while there are none.
     required property string emptyText
     readonly property int gain: Number(node.child("CountText").text)
-    readonly property var places: [0, 1, 2, 3].map(place => node.child(`Slot[${place}]`))
+    readonly property var places: Array.from({ length: 4 }, (_, place) => node.child(`Slot[${place}]`))
     readonly property var fields: places.filter(place => place.shown).map(place => place.number)
 
     objectName: node.path

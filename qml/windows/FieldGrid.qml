@@ -13,8 +13,6 @@ Item {
         .filter(field => groupOf(field) > 0)
         .sort((a, b) => groupOf(a) - groupOf(b) || a - b)
     readonly property var choices: fields.map(field => Scene.node(`TradeInterface.Slot[${field}]`))
-    readonly property int offered: choices.filter(choice => choice.shown).length
-    // Follows `offered` once a whole step has arrived, so that the cards are resized only once.
     property int count
     readonly property size largest: Qt.size(84, 92)
     readonly property int columns: {
@@ -27,10 +25,6 @@ Item {
         return Math.max(1, Math.ceil(count / rowsFor(best)));
     }
     readonly property size cell: cellFor(columns)
-
-    function recount() {
-        count = offered;
-    }
 
     function groupOf(field: int): int {
         return Scene.node(`Fields[${field}]`).tint;
@@ -50,8 +44,11 @@ Item {
         return Math.min(cellFor(across).width, cellFor(across).height);
     }
 
-    onOfferedChanged: Qt.callLater(recount)
-    Component.onCompleted: recount()
+    // Delayed until a whole step has arrived, so that the cards are resized only once.
+    Binding on count {
+        value: grid.choices.filter(choice => choice.shown).length
+        delayed: true
+    }
 
     Grid {
         anchors.centerIn: parent

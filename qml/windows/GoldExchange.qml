@@ -13,7 +13,7 @@ WindowFrame {
     Pan {
         emoji: Theme.spritePicture("Gold")
         heading: Labels.BarsLeft
-        sum { node: exchange.node.child("valutText") }
+        node: exchange.node.child("valutText")
     }
 
     Icon {
@@ -29,7 +29,8 @@ WindowFrame {
         anchors.right: parent.right
         emoji: "💵"
         heading: Labels.ChequesGained
-        sum { node: exchange.node.child("balanceText"); signed: true }
+        node: exchange.node.child("balanceText")
+        signed: true
     }
 
     AmountBar {
@@ -53,13 +54,15 @@ WindowFrame {
         anchors { right: parent.right; bottom: parent.bottom }
         width: cheques.width
         node: exchange.node.child("Return")
-        pending: cheques.sum.amount !== 0
+        pending: cheques.amount !== 0
     }
 
     component Pan: Rectangle {
         property alias emoji: picture.emoji
         property alias heading: heading.text
-        property alias sum: sum
+        property alias node: sum.node
+        property alias signed: sum.signed
+        readonly property int amount: sum.amount
 
         width: parent.width / 2 - 20
         height: 72

@@ -9,24 +9,27 @@ WindowFrame {
     readonly property SceneObject auction: Scene.node("Auction")
     readonly property SceneObject decline: Scene.node("Repurchase")
     readonly property bool pledged: Scene.node("MainCard").tint === 0
-    readonly property var showing: [buy.shown, auction.shown, decline.shown]
+    // One bit for each of the three that is shown.
+    property int showing
     // These two stay as they were while the offer fades out.
     property bool auctioned
     property bool affordable
 
-    function follow() {
+    title: auctioned ? (pledged ? Labels.HalfPriceTitle : Labels.ForSaleTitle) : pledged ? Labels.BuyOutTitle : Labels.FreeChoiceTitle
+    emoji: "🏷️"
+    contentHeight: column.height
+    onShowingChanged: {
         if (auction.shown || decline.shown) {
             auctioned = auction.shown;
             affordable = buy.shown;
         }
     }
 
-    title: auctioned ? (pledged ? Labels.HalfPriceTitle : Labels.ForSaleTitle) : pledged ? Labels.BuyOutTitle : Labels.FreeChoiceTitle
-    emoji: "🏷️"
-    contentHeight: column.height
-    // Later, when the whole step has arrived.
-    onShowingChanged: Qt.callLater(follow)
-    Component.onCompleted: follow()
+    // Delayed until a whole step has arrived.
+    Binding on showing {
+        value: offer.buy.shown + 2 * offer.auction.shown + 4 * offer.decline.shown
+        delayed: true
+    }
 
     Column {
         id: column
