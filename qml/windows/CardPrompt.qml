@@ -9,7 +9,7 @@ Reveal {
     property bool pointsLeft: false
     readonly property SceneObject card: Scene.node("MainCard")
     readonly property SceneObject subject: card.child("Prompt")
-    readonly property bool watching: Scene.node("GlobalText").shown || Scene.node("OnlineText").shown
+    readonly property Onlooker onlooker: Onlooker {}
     // What is the matter, and what a tap does; either may be empty.
     readonly property var wording: ({
             "HalfPrice": ["", Labels.TapForHalfPrice.arg(subject.number)],
@@ -27,7 +27,7 @@ Reveal {
             "CannotRedeem": [Labels.CannotRedeem.arg(subject.number), ""]
         })[subject.sprite] ?? ["", ""]
     readonly property string matter: wording[0]
-    readonly property string action: watching ? "" : wording[1]
+    readonly property string action: onlooker.watching ? "" : wording[1]
 
     node: subject
     shown: wanted && subject.visible && matter + action !== ""

@@ -10,6 +10,7 @@ Item {
     readonly property SceneObject node: Scene.node("TradeInterface")
     readonly property SceneObject deal: node.child("ChangeInterface")
     readonly property bool roomy: height > 440
+    readonly property Onlooker onlooker: Onlooker {}
 
     WindowFrame {
         id: sides
@@ -27,7 +28,7 @@ Item {
             width: parent.width
             height: (parent.height - 5) / 2
             node: composer.deal.child("Partner")
-            emptyText: Labels.AskForFields
+            emptyText: composer.onlooker.watching ? Labels.DealNoFields : Labels.AskForFields
         }
 
         DealSlip {
@@ -37,7 +38,7 @@ Item {
             width: parent.width
             height: partner.height
             node: composer.deal.child("Player")
-            emptyText: Labels.OfferOwnFields
+            emptyText: composer.onlooker.watching ? Theme.trimmed(composer.onlooker.computer ? Labels.AI : Labels.OT) : Labels.OfferOwnFields
         }
     }
 

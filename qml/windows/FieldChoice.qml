@@ -13,6 +13,7 @@ WindowFrame {
     barHeight: 48
     barReserve: close.width
     padding: 6
+    contentHeight: Math.min(250, 30 + fields.largest.height * Math.max(1, Math.ceil(fields.count / 7)))
     barContent: WindowButton {
         id: close
 

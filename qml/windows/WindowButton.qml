@@ -1,12 +1,21 @@
 import QtQuick
 import Corvanta
 
-// A button that fades while a tap would not reach it, as on somebody else's turn.
+// A button that darkens while a tap would not reach it, as on somebody else's turn.
 GameButton {
-    opacity: node.inReach ? 1 : 0.6
+    id: button
+
     attention: kind === GameButton.Primary
 
-    Behavior on opacity {
-        NumberAnimation { duration: Theme.slow }
+    Rectangle {
+        anchors.fill: parent
+        z: 1
+        radius: button.radius
+        color: Theme.night
+        opacity: button.node && button.node.inReach ? 0 : 0.35
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.slow }
+        }
     }
 }

@@ -57,6 +57,7 @@ Glass {
                 text: frame.title
                 size: Theme.large
                 bold: true
+                wrapMode: Text.WordWrap
                 font.family: Theme.serif
                 color: frame.tint ? Theme.playerTextColors[frame.tint] : Theme.brassLight
             }

@@ -37,7 +37,7 @@ Item {
 
     Centred {
         shown: windows.choice.shown && !windows.dealing
-        wanted: Qt.size(760, 372)
+        wanted: Qt.size(620, implicitHeight)
         clearing: windows.clearing
         content: FieldChoice {}
     }

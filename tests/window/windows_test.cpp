@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/bare_stage.h"
 #include "support/table.h"
+#include "ui/text_manager.h"
 #include "window/driver/window_driver.h"
 
 namespace corvanta {
@@ -142,6 +144,43 @@ TEST_F(Windows, CompletesADealFromTheFullestGridAndTheProposersPanel) {
   EXPECT_EQ(table.Owner(54), 1);
   EXPECT_EQ(table.Owner(56), 5);
   EXPECT_EQ(table.Cheques(1), 10);
+}
+
+void ExpectNothingElided(const QQuickItem& item) {
+  EXPECT_FALSE(item.isVisible() && item.property("truncated").toBool())
+      << item.property("text").toString().toStdString();
+  for (const QQuickItem* child : item.childItems()) ExpectNothingElided(*child);
+}
+
+TEST(MainCard, HasRoomForEveryTextOnAPhone) {
+  for (const Language language : {Language::kRu, Language::kEn}) {
+    BareStage bare{language};
+    TextManager painter{bare.stage};
+    MainCardView& card = bare.scene.MainCard;
+    WindowDriver driver{bare.scene, bare.stage.texts, kPhone};
+    const auto check = [&] { ExpectNothingElided(*driver.Run(0.02f).window().contentItem()); };
+    card.Show();
+
+    for (const Field field : FirmFields()) {
+      painter.PaintFace(card, field);
+      check();
+      painter.PaintPledgeSide(card, field);
+      check();
+    }
+    for (const Field field : {0, 11, 16, 32, 48, kChanceField}) {
+      card.SetSprite(SpriteOf(field));
+      card.SetNumber(field);
+      check();
+    }
+    card.SetSprite("ChanceBack");
+    card.ChancesCount.Show();
+    for (const auto& deck : {bare.stage.texts.chance, bare.stage.texts.shtraf}) {
+      for (const std::string& text : deck) {
+        card.ChancesText.SetText(text);
+        check();
+      }
+    }
+  }
 }
 
 }  // namespace
