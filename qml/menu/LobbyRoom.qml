@@ -8,6 +8,7 @@ Glass {
 
     readonly property SceneObject node: Scene.node("LobbyEnter")
     readonly property SceneObject statistics: node.child("StatisticList")
+    readonly property string matchName: node.child("controlPanel.MatchName").text.trim()
     readonly property int seats: node.child("Room").number
     readonly property real placeHeight: Math.min(height - 124, 200)
 
@@ -16,7 +17,7 @@ Glass {
         y: 4
         width: parent.width - 2 * x
         height: 40
-        text: room.statistics.shown ? Labels.RatingButtonText : `${Labels.MatchName}: ${room.node.child("controlPanel.MatchName").text}`
+        text: room.statistics.shown ? Labels.RatingButtonText : room.matchName && `${Labels.MatchName}: ${room.matchName}`
         size: Theme.large + 2
         horizontalAlignment: Text.AlignHCenter
     }

@@ -8,8 +8,8 @@ namespace {
 
 /// Game seconds from a departure to its consequence.
 constexpr float kWaitDisconnectSeconds = 5;
-/// Game seconds to read why the game is over for this device.
-constexpr float kFarewellSeconds = 8;
+/// Game seconds to read that someone has left, or why the game is over for this device.
+constexpr float kReadingSeconds = 10;
 
 }  // namespace
 
@@ -48,9 +48,7 @@ void NetworkManager::OnStarted() {
 // The turn
 
 void NetworkManager::TurnPassed(bool wrapped) {
-  if (state_.play.over) return;
-  if (fresh_leavers_ == 0) scene_.Disconnect.Hide();
-  if (!rated()) return;
+  if (!rated() || state_.play.over) return;
   rating_.TimerSkip();
   if (wrapped) rating_.RaiseStakes();
 }
@@ -125,9 +123,10 @@ void NetworkManager::OnPlayerLeft(const RoomPlayer& leaver) {
   if (started) managers_.Inter.Redraw();
   Tell(scene_, who + (replaced ? texts_.diconnect : texts_.raitdiscon));
   if (rated()) rating_.OpponentLeft(kWaitDisconnectSeconds);
-  ++fresh_leavers_;
+  clock_.After(kReadingSeconds, [this, told = ++leavers_] {
+    if (told == leavers_ && !state_.play.over) scene_.Disconnect.Hide();
+  });
   clock_.After(kWaitDisconnectSeconds, [this] {
-    --fresh_leavers_;
     if (state_.play.started && !rated() && rooms_.is_master()) TakeOverSeats();
   });
 }
@@ -153,7 +152,7 @@ void NetworkManager::GiveUp(std::string_view reason) {
   scene_.Fade.Hide();
   scene_.TimerInterface.Hide();
   Tell(scene_, reason);
-  clock_.After(kFarewellSeconds, [this] { host_.Leave(); });
+  clock_.After(kReadingSeconds, [this] { host_.Leave(); });
 }
 
 }  // namespace corvanta

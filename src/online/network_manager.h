@@ -55,7 +55,7 @@ class NetworkManager final : public OnlineMatch, public RoomListener, CoreCompon
   GameplayEventCalls events_{match_};
   RatingMatch rating_{match_};
   StartConnection connection_{match_, [this] { OnSeated(); }, [this] { OnStarted(); }};
-  int fresh_leavers_ = 0;  ///< Those whose departure is still being announced.
+  int leavers_ = 0;
 };
 
 }  // namespace corvanta

@@ -242,11 +242,12 @@ TEST(Channel, AStrangerMovesNothingAndIsClosedOut) {
   stranger.rooms.Connect(Party::kMatchName, "Mallory");
   match->RunUntil([&] { return stranger.rooms.Poll(), stranger.reason.has_value(); });
   EXPECT_EQ(stranger.reason, LeaveReason::kClosedOut);
+  match->Wait(1);
+  EXPECT_EQ(Panel((*match)[0]), "");
 
   match->Throw(1, 3).Move(kBuyField);
   EXPECT_EQ((*match)[0].log.lines.size(), 2);
   EXPECT_EQ((*match)[0].Owner(kFirm), 1);
-  EXPECT_THAT(Panel((*match)[0]), StartsWith("Player Bob"));
 }
 
 }  // namespace

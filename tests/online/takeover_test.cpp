@@ -110,6 +110,9 @@ TEST(Takeover, TheSecondHumanOfTwoWithAlliesLosesHisOwnSeat) {
   LeaveBoard(match[1]);
   match.Wait(4);
   for (Seat seat = 1; seat <= 4; ++seat) EXPECT_EQ(match[0].state().match.ai[seat], seat != anns);
+  EXPECT_NE(Panel(match[0]), "");
+  match.Wait(3);
+  EXPECT_EQ(Panel(match[0]), "") << "it lies over the cards";
 }
 
 TEST(Takeover, ANewMasterPlaysTheComputersSeatsAndSetsThePace) {

@@ -40,18 +40,18 @@ class Online : public testing::Test {
 TEST_F(Online, Friends) {
   LobbyControls& controls = bob.menu().LobbyEnter.controlPanel;
   driver.Click(controls.ConnectMatch);
-  ShootAfter(1, "online-not-found");
+  ShootAfter(1, "friends-not-found");
   CreateMatch(ann, PlayMode::kOnlineVsThreeComputers, 2);
   driver.Click(controls.ConnectMatch);
-  ShootAfter(1, "online-room");
+  ShootAfter(1, "friends-room");
   ann.menu().LobbyEnter.StartButton.Tap();
-  ShootAfter(3, "online-getting-ready");
+  ShootAfter(3, "friends-getting-ready");
   RunUntil([&] { return IsPlaying(bob) && bob.state().card.cardIsOpen; });
-  ShootAfter(1, "online-watching");
+  ShootAfter(1, "friends-watching");
   LeaveBoard(ann);
-  ShootAfter(1, "online-leaver");
+  ShootAfter(1, "friends-leaver");
   party.network.Drop(bob.rooms());
-  ShootAfter(1, "online-lost");
+  ShootAfter(1, "friends-lost");
 }
 
 TEST_F(Online, Rating) {
