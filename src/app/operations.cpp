@@ -134,7 +134,7 @@ AmountControl* Operations::AmountOf(OperationType type) const {
 bool Operations::Replay(const Operation& operation) {
   assert(!state_.turn.action);
   if (state_.play.over || !TakeArguments(operation) || !IsOnOffer(operation)) return false;
-  turn_.BeginStep();
+  turn_.Follow(operation);
   Act(operation);
   return true;
 }

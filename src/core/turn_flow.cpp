@@ -12,8 +12,12 @@ void TurnFlow::BeginStep() {
 }
 
 void TurnFlow::Send(const Operation& operation) {
-  BeginStep();
   if (state_.play.online) managers_.Network->WriteOperationToHash(operation);
+  Follow(operation);
+}
+
+void TurnFlow::Follow(const Operation& operation) {
+  BeginStep();
   if (listener_) listener_(operation);
 }
 

@@ -19,6 +19,8 @@ class TurnFlow : CoreComponent {
   void BeginStep();
   /// Begins the step of a move made on this device, and tells the other devices of it.
   void Send(const Operation& operation);
+  /// Begins the step of a move that every other device has been told of.
+  void Follow(const Operation& operation);
   /// Ends the step: the current player must act next, or `actor`.
   void HandOff() { HandOff(player()); }
   void HandOff(Seat actor);
@@ -35,7 +37,7 @@ class TurnFlow : CoreComponent {
   void ChangeBalance(Seat seat, int amount);
   void ShowBalance(Seat seat) { ChangeBalance(seat, 0); }
 
-  /// Hears of every move made on this device, for the simulator's log.
+  /// Hears of every move made or replayed here, for the simulator's log.
   void OnMove(std::function<void(const Operation&)> listener) { listener_ = std::move(listener); }
 
  private:

@@ -33,7 +33,6 @@ struct Guest {
   Handset& handset;
   RandomTapper tapper;
   Referee referee{handset};
-  std::optional<Narrator> narrator;
   int start_rating = handset.device().settings().rating;
   Seat player = kNobody;  ///< Whose turn it was when he last looked.
   std::size_t turns = 0;
@@ -58,15 +57,14 @@ class OnlineGame {
       Handset& handset = party_.Add(DrawSettings());
       guests_.emplace_back(handset, seed * kMaxSeats + party_.size());
     }
+    stayer_ = &guests_.front();
     if (options.faults) DrawFaults();
   }
 
   /// Says whether the game finished. One that a leaver keeps from beginning counts as finished.
   bool Play() {
     party_.Meet(mode_).LoadBoard();
-    for (Guest& guest : guests_) {
-      if (options_.log) guest.narrator.emplace(guest.handset.game(), std::cout);
-    }
+    if (options_.log) narrator_.emplace(stayer_->handset.game(), std::cout);
     while (!std::ranges::all_of(guests_, IsDone)) {
       for (Guest& guest : guests_) Act(guest);
       party_.Tick();
@@ -91,12 +89,12 @@ class OnlineGame {
     return settings;
   }
 
-  /// One of them always stays. Of those who leave, some do so before the game has begun.
+  /// Of those who leave, some do so before the game has begun.
   void DrawFaults() {
-    const Guest& stayer = guests_[random_.Range(0, party_.size())];
+    stayer_ = &guests_[random_.Range(0, party_.size())];
     for (Guest& guest : guests_) {
       party_.network.SetDelay(guest.handset.rooms(), random_.Range(0, kSecond / 2));
-      if (&guest == &stayer || OneIn(2)) continue;
+      if (&guest == stayer_ || OneIn(2)) continue;
       guest.leaves_at = random_.Range(0, OneIn(8) ? 10 * kSecond : 1200 * kSecond);
       guest.is_cut_off = OneIn(2);
     }
@@ -128,10 +126,8 @@ class OnlineGame {
     if (IsDone(guest)) return;
     const std::vector<std::string>& log = guest.handset.log.lines;
     if (!log.empty()) throw Desync("an honest game has logged \"" + log.front() + '"');
-    if (guest.narrator && &guest == &*std::ranges::find(guests_, false, &Guest::gone)) {
-      guest.narrator->Watch();
-    }
     if (!IsPlaying(guest.handset)) return;
+    if (narrator_ && &guest == stayer_) narrator_->Watch();
     guest.referee.Watch();
     const GameState& state = guest.handset.state();
     if (state.turn.action) last_step_at_ = now_;
@@ -178,6 +174,8 @@ class OnlineGame {
   Party party_;
   PlayMode mode_;
   std::deque<Guest> guests_;
+  Guest* stayer_;  ///< He never leaves, so the log tells the game as he sees it.
+  std::optional<Narrator> narrator_;
   /// The game at each change of turn, as the first device to get there found it.
   std::vector<SavedGame> turn_changes_;
   int now_ = 0;  ///< Ticks since the board was loaded.

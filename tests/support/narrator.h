@@ -6,7 +6,7 @@
 
 namespace corvanta {
 
-/// Tells a game in words: each move made on its device, and each movement of money.
+/// Tells a game in words: each move, and each movement of money.
 class Narrator {
  public:
   /// Must outlive the game's last move.
