@@ -38,8 +38,8 @@ class StartConnection final : MatchComponent {
   bool AddOther(RoomSender sender, const std::string& name, int id, int join_index);
   bool Note(RoomSender sender);
   bool GetChance(RoomSender sender, const std::vector<int>& chance, const std::vector<int>& shtraf);
-  bool ChangeStyle(RoomSender sender, int style);
-  bool StartGame(RoomSender sender, int humans, int max_id);
+  bool ChangeStyle(RoomSender sender, int number);
+  bool StartGame(RoomSender sender, int players, int max_id);
 
   bool Register(const std::string& name, int id);
   /// The set-up menu's entries in order. A computer has the actor number 0.

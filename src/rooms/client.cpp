@@ -195,26 +195,26 @@ class ProtocolClient final : public RoomClient {
     listener_->OnJoinedRoom();
   }
 
-  void Apply(wire::PlayerEntered notice) {
+  void Apply(const wire::PlayerEntered& notice) {
     room_.players.push_back(notice.player);
     listener_->OnPlayerEntered(notice.player);
   }
 
   void Apply(wire::PlayerLeft notice) { leaver_ = notice; }
 
-  void Apply(wire::PropertiesChanged notice) {
+  void Apply(const wire::PropertiesChanged& notice) {
     for (const auto& [key, value] : notice.properties) room_.properties[key] = value;
     listener_->OnPropertiesChanged(notice.properties, notice.sender);
   }
 
-  void Apply(wire::Called notice) { listener_->OnCall(notice.call, notice.sender); }
+  void Apply(const wire::Called& notice) { listener_->OnCall(notice.call, notice.sender); }
 
-  void Apply(wire::TokenCreated notice) {
+  void Apply(const wire::TokenCreated& notice) {
     room_.tokens.push_back(notice.token);
     listener_->OnTokenCreated(notice.token);
   }
 
-  void Apply(wire::SceneLoaded notice) {
+  void Apply(const wire::SceneLoaded& notice) {
     room_.scene = notice.scene;
     room_.tokens.clear();
     std::exchange(listener_, nullptr)->OnLoadScene(notice.scene);

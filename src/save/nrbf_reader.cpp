@@ -201,6 +201,7 @@ class Reader {
     std::vector<BinaryType> binary_types(root_.members.size());
     for (BinaryType& type : binary_types) type = in_.Byte<BinaryType>();
     std::vector<SlotType> types;
+    types.reserve(binary_types.size());
     for (const BinaryType type : binary_types) types.push_back(ReadTypeDetails(type));
     in_.Require(libraries_.contains(in_.Int32()), "the library of the class is not declared");
     root_slots_ = ReadSlots(types);

@@ -73,7 +73,7 @@ Pose FitBoard(glm::quat rotation, const Lens& lens) {
 Pose FollowPose(Field field, const Lens& lens) {
   // Square to the middle of a side, and turning part of the way towards the next near a corner.
   const int side = field / kFieldsPerSide;
-  const float off_middle = static_cast<float>(field % kFieldsPerSide) / (kFieldsPerSide / 2) - 1;
+  const float off_middle = 2 * static_cast<float>(field % kFieldsPerSide) / kFieldsPerSide - 1;
   const float round = 90 * static_cast<float>(side) + 20 * off_middle * off_middle * off_middle;
 
   const auto beside = [here = FieldPose(field)](float right, float outward) {

@@ -79,9 +79,8 @@ QVariantList SceneView::family(const QString& path, int first, int last) {
 QQuickItem* SceneView::itemFor(const QString& path, QQuickItem* root) const {
   if (!root || !root->isVisible()) return nullptr;
   if (root->objectName() == path) return root;
-  const QList<QQuickItem*> children = root->childItems();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (QQuickItem* found = itemFor(path, *child)) return found;
+  for (QList<QQuickItem*> children = root->childItems(); !children.isEmpty();) {
+    if (QQuickItem* found = itemFor(path, children.takeLast())) return found;
   }
   return nullptr;
 }

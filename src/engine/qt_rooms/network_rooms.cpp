@@ -30,7 +30,7 @@ constexpr quint64 kMaxNoticeBytes = 512 * 1024;
 QString UrlInSettings(const Files& files) {
   const auto text = QString::fromStdString(files.Read(kSettingsFile).value_or(""));
   for (const QString& line : text.split('\n')) {
-    const QString url = line.trimmed();
+    QString url = line.trimmed();
     if (!url.isEmpty() && !url.startsWith('#')) return url;
   }
   return {};
