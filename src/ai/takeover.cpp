@@ -33,8 +33,10 @@ AiProcess AIManager::ProcessForScreen() const {
 
 AiProcess AIManager::ProcessForChoiceScreen() const {
   if (trade_.AwaitsAnswer()) return ComputerAcceptsDeal(state_) ? kAcceptDeal : kRefuseDeal;
-  // A deal that was never offered may be only half of what its proposer meant.
-  if (state_.trade.mode == ChoiceMode::kDeal) return kDeclineChoice;
+  if (state_.trade.mode == ChoiceMode::kDeal) {
+    // An unfinished deal may be only half of what was meant. With one's own ally that does no harm.
+    return state_.play.mode == PlayMode::kRatingMatch ? kOfferDeal : kDeclineChoice;
+  }
   return state_.trade.mode == ChoiceMode::kFreeChoice ? kChooseField : kChooseAuctionField;
 }
 
