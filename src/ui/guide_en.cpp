@@ -7,7 +7,7 @@ std::string EnglishRules() {
       {"FINANCIAL OPERATIONS.",
        {
            "Every player begins with 2000 cheques, and gets 400 more each time they pass Start or "
-           "stop on it.",
+           "stop on it, unless a Penalty card or three doubles sent them.",
            "Financial operations are pledging and redeeming Fields, founding Organizations, "
            "buying and selling equipment, exchanging gold and making deals. They are made on your "
            "own turn, before you throw the dice.",
@@ -27,7 +27,8 @@ std::string EnglishRules() {
            "When you land on a free Field you may buy it at its full price, or turn its card over "
            "and buy it pledged for half.",
            "A Field that you refuse goes to auction. Bidding opens at its nominal price, and each "
-           "raise is at least 10 cheques.",
+           "raise is at least 10 cheques. You may join in only after someone else has bid, and "
+           "nobody bids from Medical Leave, Holidays or Crash.",
            "When you land on another player's Field you pay the rent on its card. Resources and "
            "Transport charge more, the more of them their owner holds.",
            "A pledged Field earns no rent. A rival who lands on it may buy it out, paying half "
