@@ -132,6 +132,7 @@ void Launcher::CreateRatingRoom() {
   if (++names_drawn_ > kMaxNamesDrawn) return LeaveRoom(texts().server);
   RoomOptions options{.max_players = 2, .visible = true, .properties = EmptyChannel()};
   options.properties[kWinnerKey] = kNobody;
+  options.properties[kEchoKey] = 0;
   rooms_.CreateRoom("Match " + std::to_string(random_.Range(0, kRatingRoomNames)), options);
 }
 

@@ -11,6 +11,8 @@ namespace corvanta {
 
 /// The room property of a rating match that names the winner's seat; 0 until there is one.
 inline constexpr char kWinnerKey[] = "Winner";
+/// One that means nothing: a device writes it to learn that it has heard all that came before.
+inline constexpr char kEchoKey[] = "Echo";
 
 /// Whether a match of this mode can be played by so many humans. Never for an offline mode.
 bool CanSeat(PlayMode mode, int humans);

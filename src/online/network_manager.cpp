@@ -70,6 +70,8 @@ void NetworkManager::OnPropertiesChanged(const RoomProperties& update, RoomSende
     LogDropped(log_, "an update by no player", sender);
   } else if (const int* winner = FindProperty<int>(update, kWinnerKey)) {
     if (!rating_.HearClaim(*winner)) LogDropped(log_, "a false claim", sender);
+  } else if (rated() && update.contains(kEchoKey)) {
+    if (sender.actor == rooms_.room()->me) rating_.HearEcho();
   } else if (sender.actor != rooms_.room()->me && !hash_.Receive(update, sender)) {
     GiveUp(texts_.connectionLost);
   }

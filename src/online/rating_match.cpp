@@ -53,7 +53,8 @@ void RatingMatch::Update() {
     if (at_rest) managers_.End.StopGame();
     if (at_rest && !announcing_leaver_) Finish();
   } else if (!state_.play.over) {
-    state_.turn.timer > kSilenceSeconds ? Claim(me(), Ending::kTime) : RunMoveTimer();
+    RunMoveTimer();
+    CheckSilence();
   }
 }
 
@@ -104,6 +105,23 @@ void RatingMatch::TimerSkip() {
   my_timer_ = 0;
   scene_.TimerInterface.TimerBackground.Hide();
   if (state_.match.ai[me()]) host_.HandBack(me());
+}
+
+/// The silence may be on this device's own line. It is the opponent's only if it outlasts a message
+/// to the service and back, since any move made before that arrives first.
+void RatingMatch::CheckSilence() {
+  if (state_.turn.timer <= kSilenceSeconds) {
+    echo_ = Echo::kNone;
+  } else if (echo_ == Echo::kNone) {
+    echo_ = Echo::kSent;
+    rooms_.SetProperties({{kEchoKey, 0}});
+  } else if (echo_ == Echo::kHeard) {
+    Claim(me(), Ending::kTime);
+  }
+}
+
+void RatingMatch::HearEcho() {
+  if (echo_ == Echo::kSent) echo_ = Echo::kHeard;
 }
 
 // The endings

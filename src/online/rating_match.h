@@ -34,6 +34,8 @@ class RatingMatch final : MatchComponent {
   void Claim(Seat seat, Ending ending);
   /// A claim has come from the service. False if it names no human.
   bool HearClaim(Seat winner);
+  /// This device's own echo has come back.
+  void HearEcho();
   void OpponentLeft(float announcement_seconds);
   /// The winner is known, though the screen may have moves to show first.
   bool decided() const { return winner_ != kNobody; }
@@ -47,6 +49,7 @@ class RatingMatch final : MatchComponent {
   void PayStake();
   void RunMoveTimer();
   void LoseLife();
+  void CheckSilence();
   void Finish();
 
   Seat me() const { return state_.play.myNum; }
@@ -58,6 +61,7 @@ class RatingMatch final : MatchComponent {
   int rounds_ = 0;
   float my_timer_ = 0;  ///< Game seconds that this player has taken over his turn.
   int lives_ = 3;
+  enum class Echo { kNone, kSent, kHeard } echo_ = Echo::kNone;
 
   PerSeat<Ending> ending_{};  ///< How each human wins, if he does; by default, by the rules.
   Seat winner_ = kNobody;

@@ -124,16 +124,27 @@ TEST_F(Rating, ADeviceThatFallsSilentLosesOnTime) {
   ExpectWinner(bob);
 }
 
+TEST_F(Rating, AMoveHeldUpOnOnesOwnLineIsNoSilence) {
+  // Ann moves in time, but Bob hears of it only after his limit for silence has passed.
+  match.Wait(25);
+  match.network.Pause(bob.rooms(), 25 * kSecond);
+  ann.TapOperation({kOpenDeal});
+  match.Wait(28);
+  EXPECT_FALSE(ann.state().play.over || bob.state().play.over);
+  EXPECT_THAT(bob.log.lines, testing::IsEmpty());
+  EXPECT_THAT(ann.log.lines, testing::IsEmpty());
+}
+
 class CrossedEndings : public Rating, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(, CrossedEndings, testing::Values(0, 1));
 
 TEST_P(CrossedEndings, TheClaimThatReachesTheServiceFirstDecidesForBoth) {
   Table& quicker = match[GetParam()];
-  match.network.SetDelay(quicker.rooms(), kSecond);
-  match.network.SetDelay(match[1 - GetParam()].rooms(), 2 * kSecond);
+  match.network.SetDelay(quicker.rooms(), 2 * kSecond);
+  match.network.SetDelay(match[1 - GetParam()].rooms(), 3 * kSecond);
   for (Table& table : match) table.state().turn.timer = 101;
-  match.Tick();
-  ASSERT_TRUE(ann.state().play.over && bob.state().play.over);
+  match.RunUntil([&] { return ann.state().play.over && bob.state().play.over; }, 7);
+  ASSERT_EQ(Panel(ann) + Panel(bob), "") << "both have claimed, and neither has heard a claim";
   ExpectWinner(quicker);
 }
 
@@ -171,8 +182,9 @@ TEST_F(Rating, TheLastSideLeftWinsEvenIfOnlyItsComputerIsLeft) {
 }
 
 TEST_F(Rating, WhoeverIsCutOffLosesHisStakeEvenIfHeClaimsTheMatch) {
-  match.network.Pause(ann.rooms(), 60 * kSecond);
   ann.state().turn.timer = 101;
+  match.RunUntil([&] { return ann.state().play.over; }, 1);
+  match.network.Pause(ann.rooms(), 60 * kSecond);
   match.RunUntil([&] { return !Panel(bob).empty(); });
   EXPECT_EQ(Panel(bob), "Player Ann leave the game!");
   EXPECT_THAT(Results(bob), ElementsAre("Bob 10010", "Ann 1990"));
