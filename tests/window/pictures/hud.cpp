@@ -36,5 +36,25 @@ TEST(Hud, Trouble) {
   Shoot(driver.Run(4), "debt");
 }
 
+/// The most that the panel and the plates ever hold, in each view.
+TEST(Hud, Full) {
+  Table table{InPictureLanguage(WithComputers(Teams(5), {2, 4}))};
+  BoardScene& scene = table.scene();
+  for (const Seat seat : kSeats) {
+    const char* name = seat % 2 == 0 ? "Maximilian Wolkenstein" : "Константин Вышеславцевич";
+    table.state().players.PlayerName[seat] = name;
+    scene.PlayerInfo[seat].PlayerName.SetText(name);
+  }
+  for (Group group = 1; group <= kLastGroup; ++group) table.GiveGroup(1, group);
+  for (const int card : {11, 19, 20, 21, 22, 23}) table.Hold(1, card);
+  table.SetCheques(1, 128450).SetGold(1, 1250).Place(2, kHolidaysField, 3);
+  WindowDriver driver{table};
+  Shoot(driver.Run(4), "full-follow");
+  Shoot(driver.Click(scene.ViewButton.UpButton).Run(4), "full-top");
+  Shoot(driver.Click(scene.ViewButton.StaticButton).Run(4), "full-static");
+  Shoot(driver.Click(scene.Interface[1].PlayerButton).Run(1), "full-unfolded");
+  Shoot(driver.Click(scene.Interface[1].SlidingButton).Run(1), "full-slid");
+}
+
 }  // namespace
 }  // namespace corvanta
