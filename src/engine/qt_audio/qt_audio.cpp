@@ -1,22 +1,21 @@
 #include "engine/qt_audio/qt_audio.h"
 
 #include <QAudioDevice>
-#include <QCoreApplication>
-#include <QDir>
-#include <QHash>
+#include <QAudioSink>
+#include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QTimer>
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <map>
-#include <utility>
 
 namespace corvanta {
 namespace {
 
-constexpr auto kClipFolder = ":/sounds";
+constexpr int kWaveHeaderBytes = 44;
+constexpr std::chrono::seconds kLongestLatency{2};
 
 /// The game's levels span 60 dB and start half way, at -30. Taken literally, that would be a
 /// whisper beside other programs, so the span is narrowed: -30 plays 12 dB below full level.
@@ -25,6 +24,17 @@ constexpr float kLevelScale = 0.4f;
 float Gain(float decibels) {
   if (decibels <= AudioOutput::kSilentDecibels) return 0;
   return std::pow(10.0f, kLevelScale * std::min(decibels, 0.0f) / 20);
+}
+
+QString ClipPath(const QString& clip) { return ":/sounds/" + clip + ".wav"; }
+
+/// As assets/make_sounds.py writes them.
+QAudioFormat ClipFormat() {
+  QAudioFormat format;
+  format.setSampleRate(44100);
+  format.setChannelCount(1);
+  format.setSampleFormat(QAudioFormat::Int16);
+  return format;
 }
 
 /// Having no sound server is no fault, but Qt warns of it, and outside any logging category.
@@ -36,45 +46,46 @@ void IgnoreMissingSoundServer() {
       });
 }
 
+/// One playing of a clip. It has a sink of its own because Qt's, and so its QSoundEffect, asks
+/// PulseAudio for a smaller buffer each time it is started again, until the sound stutters and
+/// finally stays away.
+class Voice {
+ public:
+  Voice(const QAudioDevice& device, const QString& clip, float gain)
+      : file_(ClipPath(clip)), sink_(device, ClipFormat()) {
+    if (!file_.open(QIODevice::ReadOnly) || !file_.seek(kWaveHeaderBytes)) return;
+    sink_.setVolume(gain);
+    sink_.start(&file_);
+    // A sink that has run dry would go on polling for more.
+    const auto length = std::chrono::microseconds(ClipFormat().durationForBytes(file_.size()));
+    QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(length) + kLongestLatency,
+                       &sink_, &QAudioSink::stop);
+  }
+
+  void SetGain(float gain) { sink_.setVolume(gain); }
+
+ private:
+  QFile file_;
+  QAudioSink sink_;
+};
+
 }  // namespace
 
 class QtAudio::Mixer : public QObject {
  public:
-  /// An effect keeps its clip for good: changing the source of a QSoundEffect loads it anew.
-  void Load() {
-    if (QMediaDevices::defaultAudioOutput().isNull()) return;
-    for (const QFileInfo& file : QDir(kClipFolder).entryInfoList()) {
-      auto* effect = new QSoundEffect(this);
-      effect->setSource(QUrl("qrc" + file.filePath()));
-      effects_.insert(file.baseName(), effect);
-    }
-    // Qt's loader must not be left running when the application ends, however soon that is.
-    for (const QSoundEffect* effect : std::as_const(effects_)) {
-      while (effect->status() == QSoundEffect::Loading) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      }
-    }
-  }
-
   void Play(AudioSource source, const QString& clip) {
-    QSoundEffect*& current = current_[source];
-    if (current) current->stop();
-    current = gain_ > 0 ? effects_.value(clip) : nullptr;
-    if (!current) return;
-    current->setVolume(gain_);
-    current->play();
+    voices_.erase(source);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (gain_ > 0 && !device.isNull()) voices_.try_emplace(source, device, clip, gain_);
   }
 
   void SetGain(float gain) {
     gain_ = gain;
-    for (const auto& [source, effect] : current_) {
-      if (effect) effect->setVolume(gain);
-    }
+    for (auto& [source, voice] : voices_) voice.SetGain(gain);
   }
 
  private:
-  QHash<QString, QSoundEffect*> effects_;
-  std::map<AudioSource, QSoundEffect*> current_;
+  std::map<AudioSource, Voice> voices_;
   float gain_ = 1;
 };
 
@@ -82,7 +93,8 @@ QtAudio::QtAudio() : mixer_(new Mixer) {
   IgnoreMissingSoundServer();
   mixer_->moveToThread(&thread_);
   QObject::connect(&thread_, &QThread::finished, mixer_, &QObject::deleteLater);
-  QMetaObject::invokeMethod(mixer_, &Mixer::Load);
+  // Connects to the sound server before the first clip needs it.
+  QMetaObject::invokeMethod(mixer_, [] { QMediaDevices::defaultAudioOutput(); });
   thread_.start();
 }
 
@@ -93,7 +105,7 @@ QtAudio::~QtAudio() {
 
 void QtAudio::Play(AudioSource source, std::string_view clip) {
   const QString name = QString::fromUtf8(clip.data(), std::ssize(clip));
-  assert(QDir(kClipFolder).exists(name + ".wav"));
+  assert(QFile::exists(ClipPath(name)));
   QMetaObject::invokeMethod(mixer_, [this, source, name] { mixer_->Play(source, name); });
 }
 

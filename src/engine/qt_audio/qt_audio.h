@@ -10,8 +10,8 @@ namespace corvanta {
 /// Plays the clips of assets/sounds/, named without their extension. Without a sound device it is
 /// silent. Must not outlive the Qt application object.
 ///
-/// Loading clips and opening streams wait for the sound server, so all of that happens on a thread
-/// of its own and every call here returns at once.
+/// Opening a stream waits for the sound server, so that happens on a thread of its own and every
+/// call here returns at once.
 class QtAudio : public AudioOutput {
  public:
   QtAudio();
