@@ -10,11 +10,12 @@ Item {
     readonly property var nodes: Scene.family("help", 1, 26)
     // What a bubble should not hide if it can stand elsewhere.
     readonly property var landmarks: [
-        "MainCard", "RentInterface", "RentInterface.rentText", "Auction", "Repurchase",
+        "MainCard", "MainCard.Prompt", "RentInterface", "RentInterface.rentText", "Auction", "Repurchase",
         "BuyInterface.priceText", "BuyInterface.Buy", "Managment.redemptionText", "Managment.Return",
         "ValutBuyInterface.valutPriceText", "ValutBuyInterface.ValutBuy", "ValutBuyInterface.ValutCancel",
         "Turn", "End", "TradeButton", "HollidaysPay", "Stopturn", "MainMenuButton",
         "StartMenu.EnterButton", "StartMenu.StartButton", "StartMenu.Entry[1].Input", "StartMenu.Entry[2].Input",
+        "StartMenu.Entry[1].AIToggle",
         "StartMenu.colorButton[2]", "StartMenu.colorButton[3]", "StartMenu.colorButton[4]", "StartMenu.colorButton[5]"
     ]
     // What the present places were worked out from.
@@ -40,10 +41,14 @@ Item {
         const screen = { width, height };
         const before = situation;
         situation = JSON.stringify([wishes, avoided, screen]);
-        if (situation === before || wishes.length === 0)
+        if (situation === before)
             return;
-        const places = Placement.arrange(wishes, screen, avoided);
-        wishes.forEach((wish, at) => bubbles.itemAt(wish.index).place = places[at]);
+        const places = wishes.length > 0 ? Placement.arrange(wishes, screen, avoided) : [];
+        nodes.forEach((tip, index) => {
+            // A bubble whose control has been folded away has no place.
+            if (tip.shown)
+                bubbles.itemAt(index).place = places[wishes.findIndex(wish => wish.index === index)] ?? null;
+        });
     }
 
     anchors.fill: parent

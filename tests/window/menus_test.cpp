@@ -142,5 +142,19 @@ TEST(Menus, EveryTooltipStandsBesideItsControlOnAPhone) {
   EXPECT_EQ(seen.size(), kTooltipCount);
 }
 
+TEST(Menus, ATooltipGoesWhenItsControlIsFoldedAway) {
+  constexpr int kPanelTooltip = 19;
+  Seating seating = Humans(2);
+  seating.settings.nh = false;
+  Table table{seating};
+  table.Give(2, {4}).SkipTurn();
+  WindowDriver driver{table};
+  const Tooltip& tooltip = table.scene().help[kPanelTooltip];
+  EXPECT_FALSE(driver.Run(0.5f).LayOut().PlaceOf(tooltip).value_or(QRectF()).isEmpty());
+  driver.Click(table.scene().Interface[2].PlayerButton).Run(0.5f).LayOut();
+  ASSERT_TRUE(tooltip.shown());
+  EXPECT_TRUE(driver.PlaceOf(tooltip).value_or(QRectF()).isEmpty());
+}
+
 }  // namespace
 }  // namespace corvanta
