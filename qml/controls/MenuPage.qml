@@ -7,6 +7,7 @@ Item {
 
     required property SceneObject back
     property string title
+    property string backText: Labels.Back
     default property alias content: body.data
     // What stands in the title's row, at the right.
     property alias tools: toolRow.data
@@ -22,7 +23,7 @@ Item {
 
             node: page.back
             icon: "arrow_back"
-            text: Labels.Back
+            text: page.backText
             textSize: Theme.small + 1
         }
 

@@ -60,12 +60,15 @@ MenuPage {
 
                     required property int index
                     readonly property SceneObject node: page.node.child(`AchiveIcon[${index + 1}]`)
+                    readonly property int span: Math.min(width, height)
 
                     width: grid.width / 8
                     height: grid.height / 4
 
                     Rectangle {
-                        anchors.fill: parent
+                        anchors.centerIn: parent
+                        width: cell.span
+                        height: cell.span
                         visible: page.caption.shown && page.caption.number === cell.node.number
                         radius: Theme.gap
                         color: Theme.green
@@ -76,7 +79,7 @@ MenuPage {
                         anchors.centerIn: parent
                         number: cell.node.number
                         unlocked: cell.node.on
-                        size: Math.round(Math.min(cell.width, cell.height)) - 10
+                        size: cell.span - 10
                         scale: area.hovered ? 1.06 : 1
                     }
 

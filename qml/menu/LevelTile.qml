@@ -48,7 +48,7 @@ PictureCard {
     Heading {
         id: name
 
-        anchors { left: parent.left; right: parent.right; top: emblem.bottom; margins: 6; topMargin: 0 }
+        anchors { left: parent.left; right: parent.right; top: emblem.bottom; margins: 6; topMargin: 3 }
         height: 40
         text: Labels[area.node.sprite]
         size: Theme.body

@@ -17,7 +17,7 @@ MenuPage {
         property real shake
 
         width: parent.width
-        height: (parent.height - 3 * Theme.gap) / 4
+        height: (parent.height - 4 * Theme.gap - resuming.height) / 4
         Accessible.name: name
         transform: Translate { x: 7 * mode.shake * Math.sin(20 * mode.shake) }
 
@@ -68,6 +68,7 @@ MenuPage {
     }
 
     back: node.child("Back")
+    backText: Labels.LocalBack
     title: Labels.LocalGame
     tools: [
         GameButton {
@@ -104,6 +105,17 @@ MenuPage {
             picture: "🤝"
             name: Labels.ArbitraryMode
             note: Labels.TeamMode
+        }
+
+        Heading {
+            id: resuming
+
+            x: 4
+            width: parent.width - 2 * x
+            height: modes.height > 320 ? 36 : 22
+            text: Labels.ContinueGame
+            size: Theme.body + 2
+            verticalAlignment: Text.AlignBottom
         }
 
         ModeButton {
