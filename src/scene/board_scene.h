@@ -48,8 +48,6 @@ struct AmountBar : Scrollbar {
 struct BoardField : Body {
   using Body::Body;
   Label Name{*this, "Name"};
-  Label Card{*this, "Card"};
-  Label Res{*this, "Res"};
   /// The owner's mark: `sprite` is "Held" or "Pledged".
   Image Own{*this, "Own", kHidden};
   /// Two machines, then the robot.

@@ -18,8 +18,6 @@ void LayPaper(Deed& deed, Field field, int tint) {
 TextManager::TextManager(const Stage& stage) : Component(stage) {
   for (Field field = 0; field < kFieldCount; ++field) {
     scene_.Fields[field].Name.SetText(texts_.name[field]);
-    scene_.Fields[field].Card.SetText(texts_.card[field]);
-    scene_.Fields[field].Res.SetText(texts_.res[field]);
   }
 }
 
