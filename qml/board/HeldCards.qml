@@ -23,6 +23,7 @@ Item {
 
             required property int index
             readonly property SceneObject node: hand.cards[index]
+            readonly property bool playable: area.live && hand.stop.shown && hand.stop.sprite === node.sprite
             // From 0 to 1 as it is played.
             property real flight: 0
 
@@ -30,6 +31,7 @@ Item {
             visible: node.shown
             x: Math.max(0, hand.held.indexOf(node)) * hand.stride + 200 * flight
             y: -110 * flight
+            z: playable || flight > 0 ? 1 : 0
             width: hand.cardWidth
             height: hand.height
             scale: 1 + flight
@@ -43,7 +45,7 @@ Item {
             }
 
             Pulse {
-                active: area.live && hand.stop.shown && hand.stop.sprite === card.node.sprite
+                active: card.playable
                 radius: card.radius
             }
 

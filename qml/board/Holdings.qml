@@ -27,21 +27,29 @@ Glass {
     readonly property int usedColumns: heights.map(rows => rows > 0).lastIndexOf(true) + 1
     readonly property int usedRows: Math.max(1, ...heights)
 
+    readonly property size largest: Qt.size(open ? 58 : 40, 64)
     readonly property int across: Math.max(1, open && slide.shown ? Math.min(usedColumns, columnsInSight) : usedColumns)
-    readonly property real pitchX: Math.min(open ? 58 : 40, (roomX - 2 * padding) / across)
-    readonly property real pitchY: Math.min(64, (roomY - 2 * padding) / usedRows)
+    readonly property real pitchX: Math.min(largest.width, (roomX - 2 * padding) / across)
+    readonly property real pitchY: Math.min(largest.height, (roomY - 2 * padding) / usedRows)
+    // Only the wish for room is eased, so that the panel keeps within a room that shrinks at once.
+    property real wantedWidth: usedColumns > 0 ? across * largest.width + 2 * padding : open ? empty.implicitWidth + 32 : 52
+    property real wantedHeight: open && usedColumns > 0 ? usedRows * largest.height + 2 * padding : 52
+
+    // The Fields that the deal in the making takes from this panel.
+    readonly property var dealPlaces: Scene.family("TradeInterface.ChangeInterface.Player.Slot", 0, 3)
+    readonly property var offered: dealPlaces.filter(place => place.visible).map(place => place.number)
 
     visible: usedColumns > 0 || open
-    width: usedColumns > 0 ? across * pitchX + 2 * padding : empty.implicitWidth + 32
-    height: open && usedColumns > 0 ? usedRows * pitchY + 2 * padding : 52
+    width: Math.min(roomX, wantedWidth)
+    height: Math.min(roomY, wantedHeight)
     color: Qt.tint(Theme.glassLight, Theme.well)
     border.color: Theme.playerColors[panel.tint]
 
-    Behavior on width {
+    Behavior on wantedWidth {
         NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
     }
 
-    Behavior on height {
+    Behavior on wantedHeight {
         NumberAnimation { duration: Theme.normal; easing.type: Easing.OutCubic }
     }
 
@@ -65,11 +73,13 @@ Glass {
         clip: true
 
         Row {
-            x: 1 - (holdings.open && holdings.slide.on ? (holdings.usedColumns - holdings.across) * holdings.pitchX : 0)
+            property real columnsPassed: holdings.open && holdings.slide.on ? holdings.usedColumns - holdings.across : 0
+
+            x: 1 - columnsPassed * holdings.pitchX
             y: 1
             height: parent.height - 2
 
-            Behavior on x {
+            Behavior on columnsPassed {
                 NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutCubic }
             }
 
@@ -83,6 +93,7 @@ Glass {
                     height: parent.height
                     cells: holdings.columns[index].cells
                     indicator: holdings.columns[index].indicator
+                    offered: holdings.offered
                     open: holdings.open
                     pitch: holdings.pitchY
                 }

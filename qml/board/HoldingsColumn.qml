@@ -8,6 +8,8 @@ Item {
 
     required property var cells
     required property SceneObject indicator
+    // The Fields to tick.
+    required property var offered
     required property bool open
     // From one card to the next.
     required property real pitch
@@ -41,6 +43,7 @@ Item {
             FieldCard {
                 anchors.fill: parent
                 node: column.cells[socket.index]
+                ticked: column.offered.includes(node.number)
             }
         }
     }

@@ -60,6 +60,8 @@ Reveal {
         x: hud.leftEdge
         y: Theme.gap
         width: hud.width - 2 * x
+        // Nobody is to act while a surrender or a victory is announced.
+        visible: !Scene.node("Info").shown
     }
 
     Column {

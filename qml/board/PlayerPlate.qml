@@ -18,8 +18,18 @@ Item {
     visible: node.shown
     height: 40
 
+    // The opening balance arrives in the same step as the plate, and is not counted up to.
+    Binding {
+        target: counting
+        property: "enabled"
+        value: plate.visible
+        delayed: true
+    }
+
     Behavior on counted {
-        enabled: plate.visible
+        id: counting
+
+        enabled: false
 
         NumberAnimation {
             duration: Theme.gameTime(1.4)

@@ -10,6 +10,8 @@ Item {
     required property SceneObject node
     // False for an object that is only a picture.
     property bool tappable: true
+    // It has been put into a deal.
+    property bool ticked: false
     readonly property SceneObject field: Scene.node(`Fields[${node.number}]`)
     readonly property bool pledged: node.tint === 0
     readonly property bool named: height >= 52
@@ -27,7 +29,8 @@ Item {
         height: parent.height
         y: area.hovered ? -1.5 : 0
         radius: 5
-        color: card.pledged ? Theme.groupColors[0] : Theme.paper
+        // The wash sets off the pictures that are as pale as the paper.
+        color: card.pledged ? Theme.groupColors[0] : Qt.tint(Theme.paper, Qt.alpha(Theme.groupColors[card.field.tint], 0.2))
         border.color: area.hovered ? Theme.brassLight : Theme.groupColors[card.field.tint]
         border.width: 1.5
         border.pixelAligned: false
@@ -54,19 +57,18 @@ Item {
         Caption {
             id: name
 
-            x: 2
+            x: (parent.width - width) / 2
             y: price.y - height
-            width: parent.width - 4
             height: 14
             visible: card.named
             text: card.named ? Theme.trimmed(card.field.child("Name").text) : ""
             size: Theme.tiny
-            minimumPixelSize: 8
-            fontSizeMode: Text.HorizontalFit
-            font.family: Theme.narrow
+            fontSizeMode: Text.FixedSize
+            font { family: Theme.narrow; capitalization: Font.AllUppercase }
             bold: true
             color: card.pledged ? Theme.text : Theme.ink
-            horizontalAlignment: Text.AlignHCenter
+            // A long name is easier to read condensed than shrunk.
+            transform: Scale { origin.x: name.width / 2; xScale: Math.min(1, (face.width - 6) / Math.max(1, name.width)) }
         }
 
         Rectangle {
@@ -94,6 +96,22 @@ Item {
                 color: Theme.groupTextColors[card.field.tint]
                 horizontalAlignment: Text.AlignHCenter
             }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: face
+        visible: card.ticked
+        radius: face.radius
+        color: Qt.alpha(Theme.night, 0.4)
+        border.color: Theme.brassLight
+
+        Icon {
+            anchors.centerIn: parent
+            name: "check_circle"
+            color: Theme.brassLight
+            style: Text.Outline
+            styleColor: Theme.night
         }
     }
 

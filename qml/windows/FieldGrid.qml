@@ -69,18 +69,7 @@ Item {
                 FieldCard {
                     anchors { fill: parent; margins: place.width > 60 ? 3 : 1.5 }
                     node: place.modelData
-                    opacity: tick.visible ? 0.4 : 1
-                }
-
-                Icon {
-                    id: tick
-
-                    anchors.centerIn: parent
-                    visible: grid.chosen.includes(place.modelData.number)
-                    name: "check_circle"
-                    color: Theme.brassLight
-                    style: Text.Outline
-                    styleColor: Theme.night
+                    ticked: grid.chosen.includes(node.number)
                 }
             }
         }
