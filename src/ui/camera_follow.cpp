@@ -47,6 +47,8 @@ void CameraFollow::SetView(CameraView view) {
   if (view != CameraView::kTopView && view != CameraView::kStaticView) {
     view = CameraView::kFollowView;
   }
+  // From the overview, a glide to a game that is under way could swing right round the room.
+  const bool resumed = !view_ && state_.chips.mode != kStartField;
   view_ = settings_.view = view;
   scene_.Camera.SetSprite(LookOf(view).sprite);
   scene_.ViewButton.UpButton.SetShown(view == CameraView::kFollowView);
@@ -56,6 +58,7 @@ void CameraFollow::SetView(CameraView view) {
   point_ = CornerOf(state_.chips.mode);
   escorted_ = kNobody;
   Aim();
+  if (resumed && view == CameraView::kFollowView) CutTo(target_, LensOf(view));
 }
 
 void CameraFollow::MoveCamera(float temp) {

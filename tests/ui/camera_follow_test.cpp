@@ -165,5 +165,15 @@ TEST(Camera, TheViewButtonGoesRoundTheViewsAndANarrowScreenWidensThem) {
   EXPECT_EQ(rig.settings.view, CameraView::kFollowView);
 }
 
+TEST(Camera, ALoadedGameOpensAtItsChip) {
+  BareStage board;
+  CameraFollow camera{board.stage};
+  board.state.chips.mode = 34;
+  camera.SetView(CameraView::kFollowView);
+  const Pose opening = board.scene.Camera.pose();
+  for (int tick = 0; tick < Clock::kTicksPerSecond; ++tick) camera.Update();
+  EXPECT_TRUE(board.scene.Camera.pose() == opening);
+}
+
 }  // namespace
 }  // namespace corvanta
