@@ -41,6 +41,9 @@ Reveal {
         y: Theme.gap
         width: 158
         spacing: 4
+        move: Transition {
+            NumberAnimation { property: "y"; duration: Theme.slow; easing.type: Easing.InOutCubic }
+        }
 
         Repeater {
             model: 5
@@ -60,8 +63,6 @@ Reveal {
         x: hud.leftEdge
         y: Theme.gap
         width: hud.width - 2 * x
-        // Nobody is to act while a surrender or a victory is announced.
-        visible: !Scene.node("Info").shown
     }
 
     Column {

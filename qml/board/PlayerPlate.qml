@@ -16,7 +16,12 @@ Item {
 
     objectName: node.path
     visible: node.shown
+    x: acting ? 4 : 0
     height: 40
+
+    Behavior on x {
+        NumberAnimation { duration: Theme.slow; easing { type: Easing.OutBack; overshoot: 6 } }
+    }
 
     // The opening balance arrives in the same step as the plate, and is not counted up to.
     Binding {
@@ -43,10 +48,6 @@ Item {
         color: plate.acting ? Theme.paper : Theme.glass
         border.color: plate.acting ? Theme.brass : Theme.glassLine
         border.width: plate.acting ? 2 : 1
-
-        Behavior on color {
-            ColorAnimation { duration: Theme.quick }
-        }
     }
 
     PlayerBadge {

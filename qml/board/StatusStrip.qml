@@ -22,6 +22,8 @@ Item {
     ]
     readonly property var hint: hints.find(row => Scene.node(row[0]).visible) ?? ["", ""]
 
+    // A player who has just left the game has nothing more to do.
+    visible: actor.number > 0 && Scene.node(`PlayerInfo[${actor.number}]`).shown
     height: 44
 
     Row {

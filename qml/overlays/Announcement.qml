@@ -7,6 +7,8 @@ Item {
 
     readonly property SceneObject node: Scene.node("Info")
     readonly property bool victory: node.sprite === "Victory"
+    // A surrender's ribbon hangs high, to leave the toppling chip in sight.
+    readonly property real lift: victory ? 0 : 0.18 * height
     property real unrolled
 
     NumberAnimation on unrolled {
@@ -25,7 +27,7 @@ Item {
     }
 
     Rectangle {
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -announcement.lift }
         width: parent.width
         height: 124 * announcement.unrolled
         color: Theme.glass
@@ -41,7 +43,7 @@ Item {
     }
 
     Row {
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: -announcement.lift }
         spacing: 24
         scale: announcement.unrolled
 

@@ -10,13 +10,14 @@ Item {
     readonly property var nodes: Scene.family("help", 1, 26)
     // What a bubble should not hide if it can stand elsewhere.
     readonly property var landmarks: [
-        "MainCard", "MainCard.Prompt", "RentInterface", "RentInterface.rentText", "Auction", "Repurchase",
+        "MainCard", "RentInterface", "RentInterface.rentText", "Auction", "Repurchase",
         "BuyInterface.priceText", "BuyInterface.Buy", "Managment.redemptionText", "Managment.Return",
         "ValutBuyInterface.valutPriceText", "ValutBuyInterface.ValutBuy", "ValutBuyInterface.ValutCancel",
         "Turn", "End", "TradeButton", "HollidaysPay", "Stopturn", "MainMenuButton",
         "StartMenu.EnterButton", "StartMenu.StartButton", "StartMenu.Entry[1].Input", "StartMenu.Entry[2].Input",
-        "StartMenu.Entry[1].AIToggle",
-        "StartMenu.colorButton[2]", "StartMenu.colorButton[3]", "StartMenu.colorButton[4]", "StartMenu.colorButton[5]"
+        "StartMenu.colorButton[2]", "StartMenu.colorButton[3]", "StartMenu.colorButton[4]", "StartMenu.colorButton[5]",
+        // Beside an offer there is no room to spare both the price and the prompt.
+        ...(Scene.node("Auction").shown ? [] : ["MainCard.Prompt"])
     ]
     // What the present places were worked out from.
     property string situation
