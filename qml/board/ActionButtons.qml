@@ -5,6 +5,8 @@ import Corvanta
 Item {
     id: actions
 
+    // No deal can begin while a card or a window is open.
+    required property bool windowOpen
     readonly property real mainHeight: 72
 
     width: 114
@@ -25,6 +27,7 @@ Item {
         GameButton {
             width: actions.width
             node: Scene.node("TradeButton")
+            visible: node.shown && !actions.windowOpen
             icon: "handshake"
             text: Labels.DealButton
         }

@@ -90,5 +90,6 @@ Reveal {
         id: actions
 
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+        windowOpen: hud.windowOpen
     }
 }

@@ -14,6 +14,8 @@ Reveal {
     readonly property SceneObject fold: node.child("PlayerButton")
 
     node: panels[seat - 1]
+    // An offered deal is the one thing to look at.
+    shown: node.shown && !Scene.node("TradeInterface.Confirm").visible
     fromScale: 1
     fromY: 24
     onShownSeatChanged: seat = shownSeat || seat

@@ -18,6 +18,8 @@ Item {
     property real radius: Theme.radius
     // Puts the icon above the text.
     property bool stacked: false
+    // Kept free under a stacked text, for a child.
+    property real footroom: 0
     // Marks the chosen one of several.
     property bool selected: false
     // Pulses as it comes within reach: this is what to tap next.
@@ -77,7 +79,7 @@ Item {
             id: symbol
 
             x: (parent.width - (button.stacked || !button.text ? width : button.symbolRoom + caption.contentWidth)) / 2
-            y: (parent.height - (button.stacked && button.text ? height + caption.contentHeight : height)) / 2
+            y: (parent.height - button.footroom - (button.stacked && button.text ? height + caption.contentHeight : height)) / 2
             width: button.symbolSize
             height: button.symbolSize
 

@@ -7,6 +7,7 @@ Rectangle {
 
     // His colour number; 0 once he has left.
     property int tint: 0
+    property string symbol: Theme.playerSymbols[tint]
     property real size: 26
 
     width: size
@@ -22,7 +23,7 @@ Rectangle {
     Icon {
         anchors.centerIn: parent
         anchors.alignWhenCentered: false
-        name: Theme.playerSymbols[badge.tint]
+        name: badge.symbol
         size: Math.max(1, Math.round(0.62 * badge.size))
         color: Theme.playerTextColors[badge.tint]
     }

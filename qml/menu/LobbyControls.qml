@@ -2,165 +2,206 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta
 
-// Joining a named match, creating one, and the rating match, from left to right.
+// The two names, which point down at joining a match and at creating one; beside them the rating
+// match.
 Item {
     id: controls
 
     readonly property SceneObject node: Scene.node("LobbyEnter.controlPanel")
     readonly property bool roomy: height > 360
-    readonly property real padding: roomy ? 14 : Theme.gap
+    readonly property real padding: roomy ? 12 : 6
+    readonly property var types: Scene.family("LobbyEnter.controlPanel.MatchType", 0, 4)
+    readonly property int chosen: Math.max(0, types.findIndex(type => type.on))
 
-    component Option: GameButton {
-        selected: node.on
-        fill: node.on ? Theme.green : Theme.glassLight
-        textColor: node.on ? Theme.brassLight : Theme.text
+    // A way on from the names.
+    component Way: Glass {
+        id: way
+
+        property alias title: heading.text
+        default property alias content: body.data
+
+        y: names.height + (controls.roomy ? 12 : Theme.gap)
+        height: controls.height - y
+
+        data: [
+            Rectangle {
+                x: (way.width - width) / 2
+                y: names.height - way.y - height / 2 - 1
+                width: controls.roomy ? 20 : 14
+                height: width
+                rotation: 45
+                antialiasing: true
+                color: Theme.brass
+            },
+            Heading {
+                id: heading
+
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: controls.padding }
+                height: controls.roomy ? 28 : 20
+                size: controls.roomy ? Theme.large : Theme.body
+                horizontalAlignment: Text.AlignHCenter
+            },
+            Item {
+                id: body
+
+                anchors { left: heading.left; right: heading.right; top: heading.bottom; bottom: parent.bottom; topMargin: controls.padding / 2; bottomMargin: controls.padding }
+            }
+        ]
     }
 
-    component PanelName: Heading {
+    component Note: Caption {
         width: parent.width
-        height: controls.roomy ? 30 : 24
-        size: Theme.large
+        size: Theme.small
+        color: Theme.textSoft
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
     }
 
-    Glass {
-        id: named
+    Way {
+        id: joining
 
-        width: parent.width - rating.width - Theme.gap
-        height: parent.height
+        width: 0.27 * names.width
+        title: Labels.ConnectMatch
 
-        Item {
-            id: joining
+        Medallion {
+            id: invitation
 
-            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: controls.padding }
-            width: 0.37 * parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: controls.roomy ? 0.08 * parent.height : 0
+            emoji: "🔑"
+            size: controls.roomy ? 84 : 38
+        }
 
-            Column {
-                width: parent.width
-                spacing: controls.roomy ? 12 : 4
+        Note {
+            anchors { top: invitation.bottom; bottom: connect.top; margins: 2 }
+            text: Theme.trimmed(Labels.Notice)
+        }
 
-                PanelName {
-                    text: Labels.ConnectMatch
+        GameButton {
+            id: connect
+
+            anchors.bottom: parent.bottom
+            width: parent.width
+            node: controls.node.child("ConnectMatch")
+            kind: GameButton.Primary
+            icon: "login"
+            text: Labels.Connect
+            textSize: Theme.small + 1
+        }
+    }
+
+    Way {
+        anchors { left: joining.right; right: names.right; leftMargin: Theme.gap }
+        title: controls.chosen > 0 ? Labels.CreateTeam : Labels.CreateMatch
+
+        Row {
+            id: tiles
+
+            anchors { fill: parent; bottomMargin: parent.height - note.y }
+            spacing: 4
+
+            Repeater {
+                model: 5
+
+                MatchTile {
+                    required property int index
+
+                    width: (tiles.width - 4 * tiles.spacing) / 5
+                    height: tiles.height
+                    node: controls.types[index]
                 }
-
-                LabelledInput {
-                    width: parent.width
-                    node: controls.node.child("PlayerName")
-                    name: Labels.PlayerName
-                    placeholder: Labels.PlayerInput
-                }
-
-                LabelledInput {
-                    width: parent.width
-                    node: controls.node.child("MatchName")
-                    name: Labels.MatchName
-                    placeholder: Labels.MatchInput
-                }
-
-                Caption {
-                    width: parent.width
-                    height: joining.height - y - Theme.target - 4
-                    text: Theme.trimmed(Labels.Notice)
-                    size: Theme.small
-                    color: Theme.textSoft
-                    wrapMode: Text.WordWrap
-                    verticalAlignment: Text.AlignTop
-                }
-            }
-
-            GameButton {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                node: controls.node.child("ConnectMatch")
-                kind: GameButton.Primary
-                icon: "login"
-                text: Labels.Connect
             }
         }
 
-        Rectangle {
-            id: rule
+        Note {
+            id: note
 
-            anchors { left: joining.right; leftMargin: controls.padding; top: joining.top; bottom: joining.bottom }
-            width: 1
-            color: Theme.glassLine
+            anchors.bottom: countName.top
+            height: controls.roomy ? 38 : 0
+            visible: controls.roomy
+            text: Labels[`MatchNote${controls.chosen}`]
+            size: Theme.body
+            color: Theme.text
         }
 
-        Item {
-            id: creating
+        Caption {
+            id: countName
 
-            readonly property var types: Scene.family("LobbyEnter.controlPanel.MatchType", 0, 4)
-            readonly property int chosen: types.findIndex(type => type.on)
+            anchors.bottom: counts.top
+            height: controls.roomy ? 24 : 20
+            text: Theme.trimmed(Labels.PlayersCount)
+            size: Theme.small
+            bold: true
+            color: Theme.textSoft
+        }
 
-            anchors { left: rule.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: controls.padding }
+        Row {
+            id: counts
 
-            Flow {
-                id: options
+            anchors.bottom: parent.bottom
+            spacing: 4
 
-                readonly property real rowHeight: controls.roomy ? 52 : 44
+            Repeater {
+                model: 4
 
-                width: parent.width
-                spacing: controls.roomy ? Theme.gap : 4
+                GameButton {
+                    required property int index
 
-                PanelName {
-                    text: creating.chosen > 0 ? Labels.CreateTeam : Labels.CreateMatch
-                }
-
-                Repeater {
-                    model: 5
-
-                    Option {
-                        required property int index
-
-                        width: index === 0 ? options.width : Math.floor((options.width - options.spacing) / 2)
-                        height: options.rowHeight
-                        node: creating.types[index]
-                        text: Labels[node.sprite]
-                        textSize: Theme.small + 1
-                    }
-                }
-
-                Caption {
-                    width: Math.floor(options.width - 4 * (Theme.target + options.spacing))
-                    height: options.rowHeight
-                    text: Theme.trimmed(Labels.PlayersCount)
-                    size: Theme.small
-                    bold: true
-                    color: Theme.textSoft
-                    wrapMode: Text.WordWrap
-                }
-
-                Repeater {
-                    model: 4
-
-                    Option {
-                        required property int index
-
-                        width: Theme.target
-                        height: options.rowHeight
-                        node: controls.node.child(`count[${index}]`)
-                        text: node.number
-                        textSize: Theme.large
-                    }
-                }
-
-                Caption {
-                    width: parent.width
-                    height: 40
-                    visible: controls.roomy
-                    text: Labels[`MatchNote${Math.max(0, creating.chosen)}`]
-                    size: Theme.small
-                    color: Theme.textSoft
-                    wrapMode: Text.WordWrap
+                    width: Theme.target
+                    radius: Theme.target / 2
+                    node: controls.node.child(`count[${index}]`)
+                    selected: node.on
+                    fill: node.on ? Theme.paperShade : Theme.glassLight
+                    textColor: node.on ? Theme.ink : Theme.text
+                    text: node.number
+                    textSize: Theme.large
                 }
             }
+        }
 
-            GameButton {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                node: controls.node.child("CreateMatch")
-                kind: GameButton.Primary
-                icon: "add"
-                text: Labels.Create
+        GameButton {
+            anchors { left: counts.right; right: parent.right; bottom: parent.bottom; leftMargin: 16 }
+            node: controls.node.child("CreateMatch")
+            kind: GameButton.Primary
+            icon: "add"
+            text: Labels.Create
+        }
+    }
+
+    Baize {
+        id: names
+
+        width: parent.width - rating.width - 12
+        height: inputs.height + 2 * controls.padding
+        border.color: Theme.brass
+
+        Note {
+            anchors { left: parent.left; right: inputs.left; top: parent.top; bottom: parent.bottom; margins: controls.padding }
+            text: Labels.NamesNote
+            size: Theme.small + 1
+            color: Theme.text
+        }
+
+        Row {
+            id: inputs
+
+            x: joining.width + Theme.gap + controls.padding
+            y: controls.padding - 1
+            width: parent.width - x - controls.padding
+            spacing: Theme.gap
+
+            LabelledInput {
+                width: (inputs.width - inputs.spacing) / 2
+                node: controls.node.child("PlayerName")
+                name: Labels.PlayerName
+                placeholder: Labels.PlayerInput
+            }
+
+            LabelledInput {
+                width: (inputs.width - inputs.spacing) / 2
+                node: controls.node.child("MatchName")
+                name: Labels.MatchName
+                placeholder: Labels.MatchInput
             }
         }
     }
@@ -169,7 +210,7 @@ Item {
         id: rating
 
         anchors.right: parent.right
-        width: 0.28 * parent.width
+        width: 0.24 * parent.width
         height: parent.height
         padding: controls.padding
     }

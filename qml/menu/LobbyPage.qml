@@ -9,6 +9,7 @@ MenuPage {
 
     back: node.child("Back")
     title: Labels.MultiGame
+    maximumHeight: 490
     tools: Reveal {
         width: 380
         height: Theme.target

@@ -3,27 +3,44 @@ import QtQuick
 import Corvanta
 
 // A room that is filling: a place for each player, and in a rating room their statistics.
-Glass {
+WindowFrame {
     id: room
 
     readonly property SceneObject node: Scene.node("LobbyEnter")
     readonly property SceneObject statistics: node.child("StatisticList")
     readonly property string matchName: node.child("controlPanel.MatchName").text.trim()
     readonly property int seats: node.child("Room").number
-    readonly property real placeHeight: Math.min(height - 124, 200)
+    readonly property int taken: Scene.family("LobbyEnter.PlayerSlot", 1, 5).filter(slot => slot.shown).length
+    readonly property real placeHeight: Math.min(height - 138, 210)
 
-    Heading {
-        x: 16
-        y: 4
-        width: parent.width - 2 * x
-        height: 40
-        text: room.statistics.shown ? Labels.RatingButtonText : room.matchName && `${Labels.MatchName}: ${room.matchName}`
-        size: Theme.large + 2
-        horizontalAlignment: Text.AlignHCenter
+    title: statistics.shown ? Labels.RatingButtonText : matchName ? `${Labels.MatchName}: ${matchName}` : Labels.MultiGame
+    emoji: statistics.shown ? "🎖️" : "🔑"
+    barHeight: 44
+    barReserve: 100
+    barContent: Row {
+        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+        spacing: Theme.gap
+
+        Icon {
+            name: "group"
+            color: Theme.brass
+        }
+
+        Heading {
+            height: 24
+            text: `${room.taken} / ${room.seats}`
+            size: Theme.large
+        }
+    }
+
+    Engraving {
+        anchors { fill: parent; margins: 2 - room.padding }
+        opacity: 0.16
+        rings: [[120, 170], [180, 260], [330, 400]]
     }
 
     Row {
-        anchors { centerIn: parent; verticalCenterOffset: -12 }
+        anchors { centerIn: parent; verticalCenterOffset: -30 }
         spacing: 12
 
         Repeater {
@@ -37,13 +54,23 @@ Glass {
                 width: 138
                 height: room.placeHeight
                 radius: Theme.radius
-                color: Theme.well
+                color: Qt.alpha(Theme.night, 0.6)
+                border.color: Theme.glassLine
 
-                Icon {
-                    anchors.centerIn: parent
-                    name: "hourglass_empty"
-                    size: 40
+                PlayerBadge {
+                    anchors { centerIn: parent; verticalCenterOffset: -24 }
+                    tint: place.index + 1
+                    symbol: "person_add"
+                    size: 64
+                    opacity: 0.4
+                }
+
+                Caption {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    height: 56
+                    text: Labels.FreePlace
                     color: Theme.textSoft
+                    font.italic: true
                 }
 
                 Reveal {
@@ -57,14 +84,13 @@ Glass {
                         anchors.fill: parent
                     }
 
-                    PlayerBadge {
-                        anchors { centerIn: parent; verticalCenterOffset: -24 }
+                    Portrait {
+                        anchors { fill: parent; margins: 4; bottomMargin: 56 }
                         tint: place.index + 1
-                        size: 76
                     }
 
                     Caption {
-                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
                         height: 48
                         text: Theme.trimmed(token.node.text)
                         size: Theme.large
@@ -79,7 +105,7 @@ Glass {
 
         RivalsTable {
             width: 450
-            rowHeight: room.placeHeight / rows.length
+            height: room.placeHeight
             node: room.statistics
         }
     }
@@ -101,7 +127,7 @@ Glass {
     GameButton {
         id: start
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 0.2 * (room.height - 288) }
         width: 260
         height: 52
         node: room.node.child("StartButton")

@@ -2,7 +2,7 @@ import QtQuick
 import Corvanta
 
 // The way into a rating match, under its notice until that has been read.
-Glass {
+Baize {
     id: panel
 
     readonly property SceneObject node: Scene.node("LobbyEnter.controlPanel.Rating")
@@ -12,23 +12,23 @@ Glass {
         anchors { fill: parent; margins: panel.padding }
         visible: notice.progress < 1
 
-        Picture {
-            id: medal
-
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: standing.top; bottomMargin: 4 }
+        Rosette {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: (standing.y - height) / 2
             emoji: "🎖️"
-            size: Math.round(0.6 * (parent.height - 170))
+            size: Math.max(1, Math.min(parent.width, standing.y))
         }
 
         Column {
             id: standing
 
-            anchors { bottom: nick.top; bottomMargin: Theme.gap }
+            anchors { bottom: nick.top; bottomMargin: 2 * panel.padding - 4 }
             width: parent.width
 
             Heading {
                 width: parent.width
                 text: Scene.node("Title.RankLevelText").text
+                size: Theme.large + 3
                 font.capitalization: Font.Capitalize
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -36,7 +36,6 @@ Glass {
             Caption {
                 width: parent.width
                 text: `${Labels.RatingText}: ${Scene.node("Title.RatingPointsText").text}`
-                bottomPadding: 0.3 * medal.size - 14
                 horizontalAlignment: Text.AlignHCenter
             }
         }
@@ -60,6 +59,7 @@ Glass {
             kind: GameButton.Primary
             icon: "military_tech"
             text: Labels.RatingButtonText
+            textSize: Theme.small + 1
         }
     }
 
@@ -73,23 +73,34 @@ Glass {
             anchors.fill: parent
         }
 
+        Rosette {
+            id: seal
+
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: panel.padding }
+            visible: panel.height > 360
+            emoji: "🎖️"
+            size: 0.26 * panel.height
+        }
+
         Heading {
             id: title
 
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: panel.padding + 2 }
-            height: 48
+            anchors { left: parent.left; right: parent.right; top: seal.visible ? seal.bottom : parent.top; margins: panel.padding + 2; topMargin: 6 }
+            height: 44
             text: Labels.TitleCoverText
             size: Theme.large
             color: Theme.green
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
         }
 
         Caption {
             anchors { left: title.left; right: title.right; top: title.bottom; bottom: accept.top; topMargin: 4; bottomMargin: 4 }
-            text: Theme.trimmed(Labels.CoverText).replace(/\. /g, ".\n")
+            text: Theme.trimmed(Labels.CoverText)
+            size: Theme.small + 1
             color: Theme.ink
             wrapMode: Text.WordWrap
-            verticalAlignment: Text.AlignTop
+            horizontalAlignment: Text.AlignHCenter
         }
 
         GameButton {
@@ -99,6 +110,7 @@ Glass {
             node: notice.node.child("CoverButton")
             fill: Theme.green
             text: Labels.CoverButtonText
+            textSize: Theme.small + 1
         }
     }
 }

@@ -3,11 +3,10 @@ import QtQuick
 import Corvanta
 
 // The two players of a rating room, figure against figure.
-Column {
+Paper {
     id: table
 
     required property SceneObject node
-    property real rowHeight
     // The member of each column that a row shows, and its name. The first row heads the columns.
     readonly property var rows: [
         ["", ""],
@@ -33,16 +32,18 @@ Column {
 
             required property int index
 
-            width: table.width
-            height: table.rowHeight
+            x: 6
+            y: 6 + index * height
+            width: table.width - 2 * x
+            height: (table.height - 12) / table.rows.length
             radius: Theme.gap
-            color: index % 2 === 1 ? Theme.glassLight : "transparent"
+            color: index % 2 === 1 ? Theme.paperShade : "transparent"
 
             Caption {
                 anchors { fill: parent; leftMargin: 10; rightMargin: 2 * 136 }
                 text: table.rows[row.index][1]
                 size: Theme.small
-                color: Theme.textSoft
+                color: Theme.inkSoft
                 wrapMode: Text.WordWrap
             }
 
@@ -57,7 +58,7 @@ Column {
                     height: row.height
                     text: table.figure(table.rows[row.index][0], index + 1)
                     size: Theme.body + 1
-                    color: row.index === 0 ? Theme.text : Theme.brassLight
+                    color: row.index === 0 ? Theme.green : Theme.ink
                     font.capitalization: Font.Capitalize
                     horizontalAlignment: Text.AlignHCenter
                 }

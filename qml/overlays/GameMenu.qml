@@ -6,6 +6,7 @@ Item {
     id: menu
 
     readonly property SceneObject node: Scene.node("Menu")
+    readonly property real rowHeight: height > 400 ? 64 : 54
 
     component Setting: Item {
         id: setting
@@ -15,7 +16,7 @@ Item {
         property string text
 
         width: parent.width
-        height: 66
+        height: menu.rowHeight
         visible: node.shown
 
         Icon {
@@ -23,16 +24,16 @@ Item {
 
             anchors.verticalCenter: slider.verticalCenter
             name: setting.icon
-            color: Theme.brass
+            color: Theme.green
         }
 
         Caption {
             x: 44
-            y: 6
+            y: slider.y - 4
             text: setting.text
             size: Theme.small
             bold: true
-            color: Theme.textSoft
+            color: Theme.inkSoft
         }
 
         GameSlider {
@@ -40,16 +41,18 @@ Item {
 
             anchors { left: symbol.right; right: parent.right; bottom: parent.bottom; leftMargin: 10 }
             node: setting.node
+            color: Theme.green
+            trackColor: Theme.paperLine
         }
     }
 
     // One that is not on offer keeps its place, faded, so that no other slides under the finger.
     component Choice: GameButton {
-        width: 164
-        height: 56
+        width: (actions.width - actions.spacing) / 2
+        height: menu.rowHeight - 4
         visible: true
         enabled: node.shown
-        opacity: enabled ? 1 : 0.3
+        opacity: enabled ? 1 : 0.45
         textSize: Theme.small + 1
 
         Behavior on opacity {
@@ -57,23 +60,37 @@ Item {
         }
     }
 
+    component SaveChoice: Choice {
+        height: menu.rowHeight + 38
+        stacked: true
+        iconSize: 28
+    }
+
     Veil {
         node: menu.node
     }
 
-    Glass {
+    WindowFrame {
         anchors.centerIn: parent
-        width: 720
-        height: Math.max(settings.height, actions.height) + 40
-        radius: 16
-        color: Qt.alpha(Theme.glass, 1)
+        width: 740
+        title: Labels.MenuTitle
+        emoji: "🎲"
+        barHeight: 44
+        contentHeight: actions.height
+
+        Paper {
+            id: sheet
+
+            width: 340
+            height: parent.height
+            radius: Theme.gap
+        }
 
         Column {
             id: settings
 
-            anchors.verticalCenter: parent.verticalCenter
-            x: 24
-            width: 300
+            anchors.centerIn: sheet
+            width: sheet.width - 32
 
             Setting {
                 node: menu.node.child("SpeedScroll")
@@ -95,7 +112,7 @@ Item {
 
             Item {
                 width: parent.width
-                height: Theme.target + 4
+                height: menu.rowHeight - 4
                 visible: turbo.node.shown
 
                 Caption {
@@ -103,14 +120,15 @@ Item {
                     text: Labels.ChipMove
                     size: Theme.small
                     bold: true
-                    color: Theme.textSoft
+                    color: Theme.inkSoft
                 }
 
                 GameButton {
                     id: turbo
 
-                    anchors { right: parent.right; bottom: parent.bottom }
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: 140
+                    fill: Theme.green
                     node: menu.node.child("TurboButton")
                     icon: "swap_horiz"
                     text: node.child("label").text
@@ -121,27 +139,19 @@ Item {
             GameToggle {
                 node: menu.node.child("Tooltips")
                 text: Labels.Tooltips
+                textColor: Theme.ink
             }
-        }
-
-        Rectangle {
-            x: 344
-            y: 20
-            width: 1
-            height: parent.height - 2 * y
-            color: Theme.glassLine
         }
 
         Flow {
             id: actions
 
-            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
-            width: 336
+            anchors { left: sheet.right; right: parent.right; leftMargin: 10 }
             spacing: Theme.gap
 
             GameButton {
                 width: parent.width
-                height: 72
+                height: menu.rowHeight + 6
                 node: menu.node.child("Resume")
                 kind: GameButton.Primary
                 icon: "play_arrow"
@@ -150,16 +160,35 @@ Item {
                 textSize: Theme.large + 2
             }
 
-            Choice {
+            SaveChoice {
+                id: save
+
                 node: menu.node.child("SaveButton")
                 icon: "save"
-                text: node.child("label").text
+                text: Labels.Save
+                footroom: savesLeft.visible ? savesLeft.height : 0
+
+                // The game's label says more than the button only in a campaign.
+                Caption {
+                    id: savesLeft
+
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6; bottomMargin: 10 }
+                    height: 18
+                    node: save.node.child("label")
+                    visible: text !== save.text
+                    size: Theme.small + 1
+                    bold: true
+                    color: Theme.brassLight
+                    font.family: Theme.narrow
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
 
-            Choice {
+            SaveChoice {
                 node: menu.node.child("LoadButton")
                 icon: "folder_open"
                 text: Labels.Load
+                footroom: save.footroom
             }
 
             Choice {

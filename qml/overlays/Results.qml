@@ -2,130 +2,119 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta
 
-// The table of results and the way back to the first screen.
+// The finale: the winners at the left, everybody's figures at the right, and the way out.
 Veil {
     id: results
 
-    readonly property var rows: Scene.family("EndMenu.Result", 0, 5)
-    readonly property int count: rows.filter(row => row.shown).length
-    readonly property bool rated: rows[0].child("Rating").text !== ""
-    readonly property real rowHeight: Math.min(46, (height - 172) / Math.max(1, count))
+    readonly property var rows: Scene.family("EndMenu.Result", 0, 5).filter(row => row.shown)
+    readonly property var winners: rows.filter(row => row.sprite === "Victory")
+    // Seconds since it opened.
+    property real time
 
-    component Figure: Caption {
-        width: 96
-        height: parent.height
-        size: Theme.large
-        color: Theme.ink
-        horizontalAlignment: Text.AlignRight
+    // How far the step of the entrance has come that starts and lasts so many seconds.
+    function step(start: real, seconds: real): real {
+        return 1 - Math.pow(1 - Math.max(0, Math.min(1, (time - start) / seconds)), 3);
     }
 
-    component ColumnName: Figure {
-        size: Theme.small
-        bold: true
-        color: Theme.inkSoft
+    NumberAnimation on time {
+        from: 0
+        to: 2
+        duration: 2000
     }
 
-    Paper {
+    Baize {
         anchors.centerIn: parent
-        width: 640
-        height: table.height + 138
-        radius: 16
+        width: Math.min(results.width - 2 * Theme.gap, 860)
+        height: Math.min(results.height - 2 * Theme.gap, 288 + 28 * results.rows.length)
+        radius: 18
+        scale: 0.9 + 0.1 * results.step(0, 0.4)
 
-        Heading {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.gap
-            height: Theme.target
-            text: Labels.ResultsTitle
-            size: 28
-            color: Theme.green
-        }
+        Item {
+            id: podium
 
-        Column {
-            id: table
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 12 }
+            width: 0.31 * parent.width
 
-            x: 20
-            y: 56
-            width: parent.width - 2 * x
-
-            Item {
+            Heading {
                 width: parent.width
-                height: 22
-
-                ColumnName {
-                    x: 88
-                    text: Theme.trimmed(Labels.Player)
-                    horizontalAlignment: Text.AlignLeft
-                }
-
-                Row {
-                    anchors { right: parent.right; rightMargin: 14 }
-                    height: parent.height
-
-                    ColumnName { text: Theme.trimmed(Labels.Capital) }
-                    ColumnName { text: Theme.trimmed(Labels.Turn) }
-                    ColumnName { text: Theme.trimmed(Labels.Rating); visible: results.rated }
-                }
+                height: 36
+                text: Labels.ResultsTitle
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 2
+                horizontalAlignment: Text.AlignHCenter
             }
 
-            Repeater {
-                model: 6
+            Column {
+                anchors { centerIn: parent; verticalCenterOffset: 14 }
+                width: parent.width
+                spacing: 4
 
-                Rectangle {
-                    id: row
+                Rosette {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    emoji: Theme.spritePicture("Victory")
+                    size: Math.min(220, podium.height - 128 - 22 * results.winners.length)
+                    progress: results.step(0.1, 0.9)
+                }
 
-                    required property int index
-                    readonly property SceneObject node: results.rows[index]
-                    readonly property int place: results.rows.slice(0, index + 1).filter(above => above.shown).length
+                Caption {
+                    width: parent.width
+                    height: 24
+                    text: results.winners.length > 1 ? Labels.Winners : Labels.Winner
+                    bold: true
+                    color: Theme.brassLight
+                    opacity: results.step(0.4, 0.5)
+                    font.letterSpacing: 3
+                    horizontalAlignment: Text.AlignHCenter
+                }
 
-                    width: table.width
-                    height: results.rowHeight
-                    visible: node.shown
-                    radius: Theme.gap
-                    color: place === 1 ? Theme.brassLight : place % 2 === 1 ? Theme.paperShade : "transparent"
-
-                    Figure {
-                        width: 44
-                        text: row.place === 1 ? "" : row.place
-                        bold: true
-                        color: Theme.inkSoft
-                        horizontalAlignment: Text.AlignHCenter
-
-                        Picture {
-                            anchors.centerIn: parent
-                            emoji: row.place === 1 ? Theme.spritePicture("Victory") : ""
-                            size: 30
-                        }
-                    }
-
-                    PlayerBadge {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 50
-                        tint: row.node.tint
-                    }
-
-                    Figure {
-                        anchors { left: parent.left; leftMargin: 88; right: figures.left }
-                        node: row.node.child("ResultName")
-                        bold: true
-                        horizontalAlignment: Text.AlignLeft
-                    }
+                Repeater {
+                    model: results.winners
 
                     Row {
-                        id: figures
+                        id: winner
 
-                        anchors { right: parent.right; rightMargin: 14 }
-                        height: parent.height
+                        required property SceneObject modelData
+                        required property int index
+                        readonly property bool alone: results.winners.length === 1
 
-                        Figure { node: row.node.child("Capital") }
-                        Figure { node: row.node.child("Turns") }
-                        Figure { node: row.node.child("Rating"); visible: results.rated }
+                        x: (podium.width - badge.width - spacing - name.contentWidth) / 2
+                        spacing: Theme.gap
+                        opacity: results.step(0.5 + 0.15 * index, 0.5)
+
+                        PlayerBadge {
+                            id: badge
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            tint: winner.modelData.tint
+                            size: winner.alone ? 38 : 28
+                        }
+
+                        Heading {
+                            id: name
+
+                            width: podium.width - badge.width - winner.spacing
+                            height: winner.alone ? 56 : 30
+                            text: Theme.trimmed(winner.modelData.child("ResultName").text)
+                            size: winner.alone ? 30 : 20
+                            color: Theme.text
+                            wrapMode: Text.WordWrap
+                        }
                     }
                 }
             }
+        }
+
+        ResultsTable {
+            anchors { left: podium.right; right: parent.right; top: podium.top; bottom: exit.top; leftMargin: 12; rightMargin: 12; bottomMargin: 10 }
+            rows: results.rows
+            arrivals: results.rows.map((_, index) => results.step(0.2 + 0.12 * index, 0.4))
+            counted: results.step(0.5, 1.5)
         }
 
         GameButton {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+            id: exit
+
+            anchors { right: parent.right; bottom: podium.bottom; rightMargin: 12 }
             width: 240
             node: Scene.node("EndMenu.EndExit")
             kind: GameButton.Primary

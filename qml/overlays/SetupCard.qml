@@ -15,15 +15,12 @@ Reveal {
         anchors.fill: parent
     }
 
-    Rectangle {
+    Portrait {
         id: field
 
         anchors { fill: parent; margins: 4; bottomMargin: 2 * Theme.target + 10 }
-        radius: Theme.gap + 1
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.darker(Theme.playerColors[card.node.tint], 3.2) }
-            GradientStop { position: 1; color: Qt.darker(Theme.playerColors[card.node.tint], 1.7) }
-        }
+        tint: card.node.tint
+        badge.anchors.verticalCenterOffset: team.height / 3
 
         Caption {
             id: team
@@ -36,16 +33,8 @@ Reveal {
             bold: true
         }
 
-        PlayerBadge {
-            id: badge
-
-            anchors { centerIn: parent; verticalCenterOffset: team.height / 3 }
-            tint: card.node.tint
-            size: 0.58 * field.height
-        }
-
         Picture {
-            anchors { horizontalCenter: badge.right; bottom: badge.bottom; bottomMargin: -4 }
+            anchors { horizontalCenter: field.badge.right; bottom: field.badge.bottom; bottomMargin: -4 }
             emoji: "🤖"
             scale: card.computer.on ? 1 : 0
 

@@ -11,11 +11,14 @@ Item {
     readonly property int players: entries.filter(entry => entry.shown).length
     // Whether players may come and go, rather than being given by a level or a room.
     readonly property bool open: add.visible || remove.visible
+    readonly property real fullHeight: Math.min(height - 2 * Theme.gap, 364)
 
     Glass {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (setup.height - setup.fullHeight) / 2
         width: Math.min(setup.width - 128, 780)
-        height: Math.min(setup.height - 2 * Theme.gap, 364)
+        // A room's game starts by itself, so it needs no row of buttons.
+        height: setup.open || start.visible ? setup.fullHeight : places.y + places.height + 12
         radius: 16
 
         Heading {
@@ -53,7 +56,10 @@ Item {
             readonly property real pitch: (width + Theme.gap) / 5
             readonly property real first: setup.open ? 0 : (5 - setup.players) * pitch / 2
 
-            anchors { fill: parent; margins: 12; topMargin: 54; bottomMargin: 76 }
+            x: 12
+            y: 54
+            width: parent.width - 2 * x
+            height: setup.fullHeight - y - 76
 
             Repeater {
                 model: setup.open ? 5 : 0

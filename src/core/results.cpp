@@ -19,14 +19,14 @@ void Results::Winner() {
   StopGame();
   std::string names = state_.players.PlayerName[player()];
   int row = 0;
-  FillRow(row++, player(), 1);
+  FillRow(row++, player(), player(), 1);
   for (const Seat mate : kSeats) {
     if (mate == player() || !AreTeammates(state_, mate, player())) continue;
     names += ", " + state_.players.PlayerName[mate];
-    if (state_.chips.active[mate]) FillRow(row++, mate, 1);
+    if (state_.chips.active[mate]) FillRow(row++, mate, player(), 1);
   }
   for (; row <= kMaxSeats; ++row) {
-    if (state_.players.result[row] != kNobody) FillRow(row, state_.players.result[row]);
+    if (state_.players.result[row] != kNobody) FillRow(row, state_.players.result[row], player());
   }
   managers_.Achieve.RecordEndOfGame();
   Announce("Victory", (state_.match.coop ? texts_.winners : texts_.winner) + names + " !");
@@ -40,12 +40,12 @@ void Results::RatingWinner(Rated winner, Rated loser) {
     for (const Seat ally : kSeats) {
       if (ally != human && AreTeammates(state_, ally, human) &&
           state_.chips.active[ally] == active) {
-        FillRow(row++, ally);
+        FillRow(row++, ally, winner.seat);
       }
     }
   };
   for (const Rated& human : {winner, loser}) {
-    FillRow(row++, human.seat).Rating.SetNumber(human.rating);
+    FillRow(row++, human.seat, winner.seat).Rating.SetNumber(human.rating);
     add_allies(human.seat, true);
   }
   add_allies(winner.seat, false);
@@ -74,8 +74,9 @@ void Results::Announce(std::string_view sprite, std::string_view message) {
   info.Trigger("GameOver");
 }
 
-ResultRow& Results::FillRow(int row, Seat seat, int extra_turns) {
+ResultRow& Results::FillRow(int row, Seat seat, Seat winner, int extra_turns) {
   ResultRow& result = scene_.EndMenu.Result[row];
+  result.SetSprite(seat == winner || AreTeammates(state_, seat, winner) ? "Victory" : "");
   result.SetTint(state_.players.color[seat]);
   result.ResultName.SetText(state_.players.PlayerName[seat]);
   result.Capital.SetNumber(state_.bank.capitalMax[seat]);

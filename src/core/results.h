@@ -30,7 +30,7 @@ class Results : CoreComponent {
   void Announce(std::string_view sprite, std::string_view message);
 
  private:
-  ResultRow& FillRow(int row, Seat seat, int extra_turns = 0);
+  ResultRow& FillRow(int row, Seat seat, Seat winner, int extra_turns = 0);
   void ShowEndMenuLater();
 };
 

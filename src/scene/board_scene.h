@@ -283,7 +283,7 @@ struct ViewButtons : Node {
   Button StaticButton{*this, "StaticButton", kHidden};
 };
 
-/// Tinted for its player.
+/// Tinted for its player. The sprite is "Victory" for everyone on the winning side.
 struct ResultRow : Image {
   using Image::Image;
   Label ResultName{*this, "ResultName"};

@@ -79,6 +79,9 @@ std::vector<LabelRow> EnglishLabels() {
     {"Waytting", "Waiting for the Player..."},
     {"WaitingForStart", "Waiting for the host to start..."},
     {"Create", "CREATE"},
+    {"NamesNote", "Name yourself and the match, then connect or create"},
+    {"Versus", "vs"},
+    {"FreePlace", "Free seat"},
     {"MatchNote0", "Everyone plays for themselves."},
     {"MatchNote1", "Two friends against two computer players."},
     {"MatchNote2", "Two teams of real players."},
@@ -231,6 +234,7 @@ std::vector<LabelRow> EnglishLabels() {
     {"HelpMonopoly100", "Monopoly, «Gold» field\nand 100 gold bars\nleads to increased\npayments four times"},
 
     // In-game menu
+    {"MenuTitle", "Game Menu"},
     {"Resume", "RESUME"},
     {"Volume", "SOUND VOLUME"},
     {"Speed", "GAME SPEED"},
@@ -250,6 +254,8 @@ std::vector<LabelRow> EnglishLabels() {
     {"Turn", "TURNS\n"},
     {"Rating", "RATING\n"},
     {"EndExit", "MAIN MENU"},
+    {"Winner", "WINNER"},
+    {"Winners", "WINNERS"},
     {"ResultsTitle", "Results"},
   };
 }

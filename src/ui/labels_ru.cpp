@@ -79,6 +79,9 @@ std::vector<LabelRow> RussianLabels() {
     {"Waytting", "Ожидание Игрока..."},
     {"WaitingForStart", "Ждём, когда создатель матча начнёт игру..."},
     {"Create", "СОЗДАТЬ"},
+    {"NamesNote", "Назовите себя и матч, чтобы войти в него или создать его"},
+    {"Versus", "против"},
+    {"FreePlace", "Свободно"},
     {"MatchNote0", "Каждый играет сам за себя."},
     {"MatchNote1", "Двое друзей против двух компьютерных игроков."},
     {"MatchNote2", "Две команды из живых игроков."},
@@ -231,6 +234,7 @@ std::vector<LabelRow> RussianLabels() {
     {"HelpMonopoly100", "Монополия, поле «Валюта»\nи 100 валютных чеков\nувеличивают\nплату вчетверо"},
 
     // In-game menu
+    {"MenuTitle", "Меню игры"},
     {"Resume", "ПРОДОЛЖИТЬ"},
     {"Volume", "ГРОМКОСТЬ"},
     {"Speed", "СКОРОСТЬ ИГРЫ"},
@@ -250,6 +254,8 @@ std::vector<LabelRow> RussianLabels() {
     {"Turn", "ХОДЫ\n"},
     {"Rating", "РЕЙТИНГ\n"},
     {"EndExit", "ГЛАВНОЕ МЕНЮ"},
+    {"Winner", "ПОБЕДИТЕЛЬ"},
+    {"Winners", "ПОБЕДИТЕЛИ"},
     {"ResultsTitle", "Итоги игры"},
   };
 }

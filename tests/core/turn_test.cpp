@@ -174,10 +174,13 @@ TEST(Results, ATeamWinsTogetherAndEachPlayerHasOneRow) {
   table.Move(kPlayerSurrender);
   EXPECT_EQ(table.scene().Info.label.text(), "Winners: Player 4, Player 3, Player 5 !");
   std::string order;
+  std::string winners;
   for (const ResultRow& row : table.scene().EndMenu.Result) {
     if (row.Visible()) order += row.ResultName.text().back();
+    if (row.sprite() == "Victory") winners += row.ResultName.text().back();
   }
   EXPECT_EQ(order, "45231");
+  EXPECT_EQ(winners, "453");
 }
 
 }  // namespace

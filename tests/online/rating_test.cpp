@@ -44,6 +44,9 @@ class Rating : public testing::Test {
     const auto table = &winner == &ann ? std::vector{anns, bobs} : std::vector{bobs, anns};
     EXPECT_EQ(Results(ann), table);
     EXPECT_EQ(Results(bob), table);
+    const auto& rows = bob.scene().EndMenu.Result;
+    EXPECT_EQ(rows[0].sprite(), "Victory");
+    EXPECT_EQ(std::ranges::count(rows, "Victory", &ResultRow::sprite), 2) << "He and his ally";
     match.Wait(60);
     EXPECT_EQ(Stored(ann), 2000 + won_by_ann);
     EXPECT_EQ(Stored(bob), 10'000 - won_by_ann);

@@ -63,7 +63,7 @@ TEST(Menus, ANewPlayerWinsALevelSavesInTheNextAndFindsItAllAgain) {
     PlayUntil(driver, handset,
               [&] { return scene.Turn.InReach() && scene.Menu.SaveButton.shown(); });
     driver.Click(scene.MainMenuButton).Drag(scene.Menu.Volume, 0.2f).Click(scene.Menu.Tooltips);
-    EXPECT_EQ(driver.TextOf(scene.Menu.SaveButton), russian.savesLeft[1]);
+    EXPECT_EQ(driver.TextOf(scene.Menu.SaveButton.label), russian.savesLeft[1]);
     saved = handset.state();
     driver.Click(scene.Menu.SaveButton).Click(scene.Menu.Leave).Run(1);
     driver.Click(handset.menu().Title.Exit);

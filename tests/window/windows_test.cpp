@@ -75,7 +75,9 @@ TEST_F(Windows, PledgesAndExchangesGold) {
   Click(panel.Valut);
   driver.Drag(exchange.Bar, 0.55f).Click(exchange.Bar.More);
   EXPECT_EQ(driver.TextOf(exchange.valutText), "35");
+  EXPECT_FALSE(driver.PlaceOf(scene.TradeButton)) << "It would be refused";
   Click(exchange.Return);
+  EXPECT_TRUE(driver.PlaceOf(scene.TradeButton));
   EXPECT_EQ(table.Cheques(1), 2000 + 100 + 375);
 }
 
@@ -138,6 +140,7 @@ TEST_F(Windows, CompletesADealFromTheFullestGridAndTheProposersPanel) {
       .Click(screen.ChangeInterface.ChangeScroll.Less);
   Click(screen.Trade);
   EXPECT_EQ(driver.Run(1).TextOf(screen.ChangeInterface.Player.CountText), "1990 cheques");
+  EXPECT_FALSE(driver.PlaceOf(scene.Interface[1].Slots[4][0])) << "The panel makes way";
   Click(screen.Confirm);
 
   EXPECT_EQ(table.Owner(1), 1);

@@ -73,7 +73,7 @@ TEST_F(Online, Rating) {
   ShootAfter(0.5f, "rating-life-lost");
   RunUntil([&] { return scene.Disconnect.shown(); });
   ShootAfter(2, "rating-defeat");
-  ShootAfter(4, "rating-results");
+  ShootAfter(6, "rating-results");
 }
 
 }  // namespace

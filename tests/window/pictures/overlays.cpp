@@ -44,15 +44,21 @@ TEST(Overlays, Menu) {
   Table table{Spoken(Campaign(4))};
   WindowDriver driver{table};
   GameMenu& menu = table.scene().Menu;
+  menu.SaveButton.Show();
   Shoot(driver.Click(table.scene().MainMenuButton).Run(1), "game-menu");
   Shoot(driver.Click(menu.Rules).Run(1), "game-rules");
   Shoot(driver.Click(menu.GameRules).Click(menu.SurrenderButton).Run(1), "game-question");
+}
+
+void StageCapitals(Table& table) {
+  for (const Seat seat : kSeats) table.state().bank.capitalMax[seat] = 1630 + 715 * seat * seat;
 }
 
 TEST(Overlays, Ending) {
   Table table{Spoken(Humans(5))};
   table.state().players.PlayerName[5] = kLongName;
   table.state().players.PlayerName[4] = "Anna";
+  StageCapitals(table);
   for (int seat = 1; seat <= 3; ++seat) table.Move(OperationType::kPlayerSurrender);
   WindowDriver driver{table};
   table.TapOperation({.type = OperationType::kPlayerSurrender});
@@ -63,7 +69,16 @@ TEST(Overlays, Ending) {
   popup.Show();
   Shoot(driver.Run(5.5f), "end-victory");
   popup.Hide();
-  Shoot(driver.Run(5), "end-results");
+  Shoot(driver.Run(7), "end-results");
+}
+
+TEST(Overlays, TeamEnding) {
+  constexpr OperationType kSurrender = OperationType::kPlayerSurrender;
+  Table table{Spoken(Teams(5))};
+  table.state().players.PlayerName[5] = kLongName;
+  StageCapitals(table);
+  table.Move(kSurrender).SkipTurn().Move(kSurrender).SkipTurn().SkipTurn().Move(kSurrender);
+  Shoot(WindowDriver{table}.Run(12), "end-team-results");
 }
 
 TEST(Overlays, RatingMatch) {
@@ -92,7 +107,7 @@ TEST(Overlays, RatingMatch) {
   party.RunUntil([&] { return scene.Disconnect.shown(); });
   Shoot(driver.Run(1), "online-leaver");
   party.RunUntil([&] { return scene.EndMenu.shown(); });
-  Shoot(driver.Run(1), "online-results");
+  Shoot(driver.Run(2.5f), "online-results");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 import QtQuick
 import Corvanta
 
-// A window: green baize in a brass rim, under a title bar. Its children go below the bar.
-Glass {
+// A window under a title bar. Its children go below the bar.
+Baize {
     id: frame
 
     default property alias content: body.data
@@ -19,12 +19,6 @@ Glass {
     property real contentHeight
 
     implicitHeight: barHeight + contentHeight + 2 * padding
-    border.color: Theme.brassDark
-    border.width: 1.5
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.green }
-        GradientStop { position: 1; color: Theme.greenDeep }
-    }
 
     data: [
         Band {

@@ -1,7 +1,7 @@
 import QtQuick
 import Corvanta
 
-// A picture on the main card, which is enlarged and tilted.
+// A picture that stays sharp on a card that is enlarged and tilted.
 Picture {
     density: 1.25 * Theme.scale * Screen.devicePixelRatio
 }
