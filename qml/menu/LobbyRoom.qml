@@ -10,7 +10,8 @@ WindowFrame {
     readonly property SceneObject statistics: node.child("StatisticList")
     readonly property string matchName: node.child("controlPanel.MatchName").text.trim()
     readonly property int seats: node.child("Room").number
-    readonly property int taken: Scene.family("LobbyEnter.PlayerSlot", 1, 5).filter(slot => slot.shown).length
+    readonly property var slots: Scene.family("LobbyEnter.PlayerSlot", 1, 5)
+    readonly property int taken: slots.filter(slot => slot.shown).length
     readonly property real placeHeight: Math.min(height - 138, 210)
 
     title: statistics.shown ? Labels.RatingButtonText : matchName ? `${Labels.MatchName}: ${matchName}` : Labels.MultiGame
@@ -77,7 +78,7 @@ WindowFrame {
                     id: token
 
                     anchors.fill: parent
-                    node: room.node.child(`PlayerSlot[${place.index + 1}]`)
+                    node: room.slots[place.index]
                     fromScale: 0.6
 
                     Paper {

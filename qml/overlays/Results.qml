@@ -6,7 +6,8 @@ import Corvanta
 Veil {
     id: results
 
-    readonly property var rows: Scene.family("EndMenu.Result", 0, 5).filter(row => row.shown)
+    readonly property var allRows: Scene.family("EndMenu.Result", 0, 5)
+    readonly property var rows: allRows.filter(row => row.shown)
     readonly property var winners: rows.filter(row => row.sprite === "Victory")
     // Seconds since it opened.
     property real time

@@ -8,18 +8,26 @@
 namespace corvanta {
 namespace {
 
-/// The buttons that make a move now. The cards of a folded panel are not among them.
+/// What the view hides on purpose: the Deal button while it would be refused, the panel under an
+/// offered deal, and the cards of a folded panel.
+bool IsPutAway(const BoardScene& scene, const Node& node) {
+  if (&node == &scene.TradeButton) {
+    return scene.MainCard.shown() || scene.ValutChangeInterface.shown() ||
+           scene.FirmInterface.shown();
+  }
+  return std::ranges::any_of(scene.Interface, [&](const PropertyPanel& panel) {
+    const bool folded = node.layer() == kPanelLayer && !panel.PlayerButton.on();
+    return node.IsInside(panel) && (folded || scene.TradeInterface.Confirm.Visible());
+  });
+}
+
+/// The buttons that make a move now.
 std::vector<Button*> Moves(BoardScene& scene) {
-  const auto folded_away = [&](const Node& node) {
-    return node.layer() == kPanelLayer && std::ranges::any_of(scene.Interface, [&](auto& panel) {
-             return node.IsInside(panel) && !panel.PlayerButton.on();
-           });
-  };
   std::vector<Button*> moves;
   for (Node* node : scene.nodes()) {
     auto* button = dynamic_cast<Button*>(node);
     if (!button || dynamic_cast<Cover*>(node) || node->layer() >= kMenuLayer) continue;
-    if (button->InReach() && !folded_away(*node)) moves.push_back(button);
+    if (button->InReach() && !IsPutAway(scene, *node)) moves.push_back(button);
   }
   return moves;
 }
