@@ -156,5 +156,14 @@ TEST(Menus, ATooltipGoesWhenItsControlIsFoldedAway) {
   EXPECT_TRUE(driver.PlaceOf(tooltip).value_or(QRectF()).isEmpty());
 }
 
+TEST(InGameMenu, ItsRulesAndItsQuestionOpenAndClose) {
+  Table table{Humans(2)};
+  WindowDriver driver{table, kPhone};
+  GameMenu& menu = table.scene().Menu;
+  driver.Click(table.scene().MainMenuButton).Click(menu.Rules).Click(menu.GameRules);
+  driver.Click(menu.SurrenderButton).Click(menu.SurrenderQuestion.No).Click(menu.Resume);
+  EXPECT_FALSE(menu.shown());
+}
+
 }  // namespace
 }  // namespace corvanta
