@@ -154,7 +154,8 @@ WindowFrame {
             CardWords {
                 anchors { fill: parent; margins: 18; leftMargin: 116 }
                 title: Theme.trimmed(window.marks[window.help.sprite][0])
-                text: Theme.trimmed(window.marks[window.help.sprite][1])
+                // Where a line starts with a capital, its break stood for a full stop.
+                text: Theme.trimmed(window.marks[window.help.sprite][1].replace(/\n(?=[A-Z])/g, ". "))
                 size: Theme.body + 1
             }
         }
