@@ -26,6 +26,8 @@ Item {
     property bool attention: false
     property color fill: [Theme.glassLight, Theme.brass, Theme.danger][kind]
     property color textColor: kind === GameButton.Primary ? Theme.ink : Theme.text
+    // The game has had nothing to do for a tap on it.
+    property bool refused: false
     readonly property real padding: stacked ? 6 : 14
     readonly property real symbolSize: icon || emoji ? iconSize : 0
     readonly property real symbolRoom: symbolSize && text ? symbolSize + (stacked ? 0 : 6) : symbolSize
@@ -38,6 +40,13 @@ Item {
     implicitHeight: Theme.target
     Accessible.role: Accessible.Button
     Accessible.name: text
+    transform: Translate {
+        id: shake
+
+        property real rest
+
+        x: 7 * rest * Math.sin(20 * rest)
+    }
 
     TextMetrics {
         id: natural
@@ -128,6 +137,17 @@ Item {
         name: "pushButton"
         onFired: pushing.restart()
     }
+
+    OnTrigger {
+        node: button.node
+        name: "Refused"
+        onFired: {
+            button.refused = true;
+            shaking.restart();
+        }
+    }
+
+    NumberAnimation { id: shaking; target: shake; property: "rest"; from: 1; to: 0; duration: Theme.slow }
 
     SequentialAnimation {
         id: pushing

@@ -13,32 +13,10 @@ MenuPage {
         property string picture
         property string name
         property string note
-        property bool refused: false
-        property real shake
 
         width: parent.width
         height: (parent.height - 4 * Theme.gap - resuming.height) / 4
         Accessible.name: name
-        transform: Translate { x: 7 * mode.shake * Math.sin(20 * mode.shake) }
-
-        OnTrigger {
-            node: mode.node
-            name: "Refused"
-            onFired: {
-                mode.refused = true;
-                shaking.restart();
-            }
-        }
-
-        NumberAnimation {
-            id: shaking
-
-            target: mode
-            property: "shake"
-            from: 1
-            to: 0
-            duration: Theme.slow
-        }
 
         Picture {
             anchors.verticalCenter: parent.verticalCenter

@@ -7,8 +7,9 @@ Item {
 
     readonly property SceneObject node: Scene.node("Info")
     readonly property bool victory: node.sprite === "Victory"
-    // A surrender's ribbon hangs high, to leave the toppling chip in sight.
-    readonly property real lift: victory ? 0 : 0.18 * height
+    // A surrender's ribbon hangs high, to leave the toppling chip in sight, and a victory's a
+    // little low, under an achievement's popup.
+    readonly property real lift: victory ? -24 : 0.18 * height
     property real unrolled
 
     NumberAnimation on unrolled {

@@ -161,6 +161,7 @@ WindowFrame {
             node: menu.node.child("SaveButton")
             icon: "save"
             text: Labels.Save
+            onClicked: load.refused = false
             footroom: savesLeft.visible ? savesLeft.height : 0
 
             // The game's label says more than the button only in a campaign.
@@ -180,9 +181,11 @@ WindowFrame {
         }
 
         SaveChoice {
+            id: load
+
             node: menu.node.child("LoadButton")
             icon: "folder_open"
-            text: Labels.Load
+            text: refused ? Labels.NoSavedGame : Labels.Load
             footroom: save.footroom
         }
 

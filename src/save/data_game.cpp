@@ -44,8 +44,9 @@ void DataGame::SaveGame() {
 
 void DataGame::LoadGame() {
   const std::optional<SavedGame> game = ReadGame(files_, SaveSlot::kManual, state_, log_);
-  if (!game) return audio_.Play(Sound::kAlert);
-  open_game_(*game);
+  if (game) return open_game_(*game);
+  audio_.Play(Sound::kAlert);
+  scene_.Menu.LoadButton.Trigger("Refused");
 }
 
 }  // namespace corvanta
