@@ -13,7 +13,7 @@ QtObject {
     property real phase
     readonly property real beat: Math.abs(Math.sin(Math.PI * phase))
 
-    readonly property Piece pointer: Piece {
+    readonly property Prop pointer: Prop {
         readonly property vector3d offset: Qt.vector3d(0, 0.36 + 0.3 * mark.beat, 0.4).times(mark.zoom)
 
         shown: mark.shown
@@ -21,7 +21,7 @@ QtObject {
         rotation: mark.chip ? mark.chip.eye : Qt.quaternion(1, 0, 0, 0)
         size: Qt.vector3d(1, 1, 1).times(0.8 * mark.zoom ** 2)
     }
-    readonly property Piece halo: Piece {
+    readonly property Prop halo: Prop {
         shown: mark.shown
         position: mark.chip ? mark.chip.node.position.times(Qt.vector3d(1, 0, 1)) : Qt.vector3d(0, 0, 0)
         size: Qt.vector3d(1, 1, 1).times(mark.zoom * (1 + 0.3 * mark.beat))

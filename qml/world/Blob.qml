@@ -2,7 +2,7 @@ import QtQuick
 import Corvanta
 
 // A soft shadow on the board. It slides away from the lamp, spreads and pales as its owner rises.
-Piece {
+Prop {
     required property vector3d under
     required property real radius
     readonly property real lift: Math.max(0, under.y)

@@ -26,21 +26,21 @@ QtObject {
     readonly property vector3d foot: node.position.plus(Qt.vector3d(0, 0.35 * size * Math.sin(fall * Math.PI / 2), 0))
     readonly property vector3d head: foot.plus(lean.times(Qt.vector3d(0, (Measures.chipHeight - 0.12) * stature * stretch * size, 0)))
 
-    readonly property Piece pawn: Piece {
+    readonly property Prop pawn: Prop {
         shown: chip.node.shown
         position: chip.foot
         rotation: chip.lean
         size: Qt.vector3d(1 / Math.sqrt(chip.stretch), chip.stature * chip.stretch, 1 / Math.sqrt(chip.stretch)).times(chip.size)
         tint: Theme.playerColors[chip.tint]
     }
-    readonly property Piece emblem: Piece {
+    readonly property Prop emblem: Prop {
         shown: chip.node.shown
         position: chip.head
         rotation: chip.eye
         size: Qt.vector3d(0.32, 0.32, 0.32).times(chip.size)
         tint: Qt.lighter(chip.pawn.tint, 1.2)
     }
-    readonly property Piece shadow: Blob {
+    readonly property Prop shadow: Blob {
         shown: chip.node.shown
         under: chip.node.position
         radius: 0.62 * chip.size

@@ -2,14 +2,14 @@ import QtQuick
 import QtQuick3D
 import Corvanta
 
-// All the Pieces of one shape, in a single draw call.
+// All the Props of one shape, in a single draw call.
 Model {
     id: crowd
 
     required property string shape
     required property Material material
-    required property var pieces
-    readonly property var present: pieces.filter(piece => piece.present)
+    required property var props
+    readonly property var present: props.filter(prop => prop.present)
 
     visible: present.length > 0
     materials: [material]

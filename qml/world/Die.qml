@@ -10,12 +10,12 @@ QtObject {
     readonly property bool thrown: node.shown
     property bool lingering: false
 
-    readonly property Piece cube: Piece {
+    readonly property Prop cube: Prop {
         shown: die.lingering
         position: die.node.position
         rotation: die.node.rotation
     }
-    readonly property Piece shadow: Blob {
+    readonly property Prop shadow: Blob {
         shown: die.lingering
         under: die.node.position.minus(Qt.vector3d(0, 0.4, 0))
         radius: 1.2

@@ -22,35 +22,35 @@ QtObject {
         return field.child(`MachineMaket[${level}]`).shown;
     }
 
-    readonly property Piece plaque: Piece {
+    readonly property Prop plaque: Prop {
         shown: holding.own.shown
         position: holding.at(0, 0, holding.edge + 0.54)
         rotation: holding.field.rotation
         tint: holding.pledged ? Theme.night : Theme.playerColors[holding.tint]
     }
-    readonly property Piece emblem: Piece {
+    readonly property Prop emblem: Prop {
         shown: holding.own.shown
         position: holding.at(0, 0.175, holding.edge + 0.54)
         rotation: holding.field.rotation.times(Quaternion.fromEulerAngles(-90, 0, 0))
         size: Qt.vector3d(0.25, 0.25, 0.16)
         tint: holding.pledged ? Qt.lighter(Theme.playerColors[holding.tint], 1.25) : Theme.playerTextColors[holding.tint]
     }
-    readonly property Piece hatching: Piece {
+    readonly property Prop hatching: Prop {
         shown: holding.own.shown && holding.pledged
         position: holding.field.position
         rotation: holding.field.rotation
     }
-    readonly property Piece firstMachine: Piece {
+    readonly property Prop firstMachine: Prop {
         shown: holding.equipped(1)
         position: holding.at(-0.49, 0, 0.3 - holding.edge)
         rotation: holding.field.rotation
     }
-    readonly property Piece secondMachine: Piece {
+    readonly property Prop secondMachine: Prop {
         shown: holding.equipped(2)
         position: holding.at(0, 0, 0.3 - holding.edge)
         rotation: holding.field.rotation
     }
-    readonly property Piece robot: Piece {
+    readonly property Prop robot: Prop {
         shown: holding.equipped(3)
         position: holding.at(0.49, 0, 0.3 - holding.edge)
         rotation: holding.field.rotation

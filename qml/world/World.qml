@@ -50,7 +50,7 @@ Item {
             face: sheet
         }
 
-        Pieces {
+        Props {
             exposure: world.exposure
         }
     }

@@ -49,7 +49,7 @@ Node {
     Component {
         id: factoryKind
 
-        Piece {
+        Prop {
             required property SceneObject node
             required property Holding beside
 
@@ -69,7 +69,7 @@ Node {
         chip: root.chips[Scene.node("Actor").number - 1] ?? null
     }
 
-    Piece { id: fixture }
+    Prop { id: fixture }
 
     CustomMaterial {
         id: enamel
@@ -91,15 +91,15 @@ Node {
         fragmentShader: "shaders/shade.frag"
     }
 
-    Crowd { shape: "Fittings"; material: enamel; pieces: [fixture] }
-    Crowd { shape: "Pawn"; material: enamel; pieces: root.chips.map(chip => chip.pawn) }
-    Crowd { shape: "Pointer"; material: enamel; pieces: [mark.pointer] }
-    Crowd { shape: "Halo"; material: enamel; pieces: [mark.halo] }
-    Crowd { shape: "Die"; material: enamel; pieces: root.dice.map(die => die.cube) }
-    Crowd { shape: "Plaque"; material: enamel; pieces: root.holdings.map(holding => holding.plaque) }
-    Crowd { shape: "Machine"; material: enamel; pieces: root.holdings.map(holding => holding.firstMachine).concat(root.holdings.map(holding => holding.secondMachine)) }
-    Crowd { shape: "Robot"; material: enamel; pieces: root.holdings.map(holding => holding.robot) }
-    Crowd { shape: "Factory"; material: enamel; pieces: root.factories }
+    Crowd { shape: "Fittings"; material: enamel; props: [fixture] }
+    Crowd { shape: "Pawn"; material: enamel; props: root.chips.map(chip => chip.pawn) }
+    Crowd { shape: "Pointer"; material: enamel; props: [mark.pointer] }
+    Crowd { shape: "Halo"; material: enamel; props: [mark.halo] }
+    Crowd { shape: "Die"; material: enamel; props: root.dice.map(die => die.cube) }
+    Crowd { shape: "Plaque"; material: enamel; props: root.holdings.map(holding => holding.plaque) }
+    Crowd { shape: "Machine"; material: enamel; props: root.holdings.map(holding => holding.firstMachine).concat(root.holdings.map(holding => holding.secondMachine)) }
+    Crowd { shape: "Robot"; material: enamel; props: root.holdings.map(holding => holding.robot) }
+    Crowd { shape: "Factory"; material: enamel; props: root.factories }
 
     // By colour number, as in Theme.playerSymbols.
     Repeater3D {
@@ -111,11 +111,11 @@ Node {
 
             shape: modelData
             material: enamel
-            pieces: root.chips.concat(root.holdings).filter(bearer => bearer.tint === index).map(bearer => bearer.emblem)
+            props: root.chips.concat(root.holdings).filter(bearer => bearer.tint === index).map(bearer => bearer.emblem)
         }
     }
 
-    Crowd { shape: Scene.node("PoleBack").shown ? "BackPanelShadow" : "FrameShadow"; material: shade; pieces: [fixture] }
-    Crowd { shape: "Hatching"; material: shade; pieces: root.holdings.map(holding => holding.hatching) }
-    Crowd { shape: "Blob"; material: shade; pieces: root.chips.concat(root.dice).map(caster => caster.shadow) }
+    Crowd { shape: Scene.node("PoleBack").shown ? "BackPanelShadow" : "FrameShadow"; material: shade; props: [fixture] }
+    Crowd { shape: "Hatching"; material: shade; props: root.holdings.map(holding => holding.hatching) }
+    Crowd { shape: "Blob"; material: shade; props: root.chips.concat(root.dice).map(caster => caster.shadow) }
 }
