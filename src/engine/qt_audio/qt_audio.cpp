@@ -4,18 +4,17 @@
 #include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
-#include <QTimer>
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <map>
 
 namespace corvanta {
 namespace {
 
 constexpr int kWaveHeaderBytes = 44;
-constexpr std::chrono::seconds kLongestLatency{2};
 
 /// The game's levels span 60 dB and start half way, at -30. Taken literally, that would be a
 /// whisper beside other programs, so the span is narrowed: -30 plays 12 dB below full level.
@@ -46,26 +45,49 @@ void IgnoreMissingSoundServer() {
       });
 }
 
-/// One playing of a clip. It has a sink of its own because Qt's, and so its QSoundEffect, asks
-/// PulseAudio for a smaller buffer each time it is started again, until the sound stutters and
-/// finally stays away.
-class Voice {
+/// What one source sends to its stream: the clip it was given last, from the start, and then
+/// silence for as long as the stream runs.
+class Channel : public QIODevice {
  public:
-  Voice(const QAudioDevice& device, const QString& clip, float gain)
-      : file_(ClipPath(clip)), sink_(device, ClipFormat()) {
-    if (!file_.open(QIODevice::ReadOnly) || !file_.seek(kWaveHeaderBytes)) return;
-    sink_.setVolume(gain);
-    sink_.start(&file_);
-    // A sink that has run dry would go on polling for more.
-    const auto length = std::chrono::microseconds(ClipFormat().durationForBytes(file_.size()));
-    QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(length) + kLongestLatency,
-                       &sink_, &QAudioSink::stop);
+  Channel() { open(QIODevice::ReadOnly); }
+
+  void Play(QByteArray samples) {
+    samples_ = std::move(samples);
+    next_ = 0;
   }
 
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
+
+ protected:
+  qint64 readData(char* data, qint64 most) override {
+    const qint64 left = std::clamp<qint64>(samples_.size() - next_, 0, most);
+    std::memcpy(data, samples_.constData() + next_, left);
+    std::memset(data + left, 0, most - left);
+    next_ += left;
+    return most;
+  }
+  qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+
+ private:
+  QByteArray samples_;
+  qint64 next_ = 0;
+};
+
+/// A source's stream, which runs as long as the game does. Qt's streams lose the first 50 ms or
+/// more of what they play, the whole of a short click, each time one is started, and again when one
+/// is resumed; a stream of silence costs next to nothing.
+class Stream {
+ public:
+  explicit Stream(const QAudioDevice& device) : sink_(device, ClipFormat()) {
+    sink_.start(&channel_);
+  }
+
+  void Play(QByteArray samples) { channel_.Play(std::move(samples)); }
   void SetGain(float gain) { sink_.setVolume(gain); }
 
  private:
-  QFile file_;
+  Channel channel_;
   QAudioSink sink_;
 };
 
@@ -74,18 +96,37 @@ class Voice {
 class QtAudio::Mixer : public QObject {
  public:
   void Play(AudioSource source, const QString& clip) {
-    voices_.erase(source);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (gain_ > 0 && !device.isNull()) voices_.try_emplace(source, device, clip, gain_);
+    if (gain_ == 0) return;
+    if (streams_.empty()) Open();
+    if (const auto stream = streams_.find(source); stream != streams_.end()) {
+      stream->second.Play(Samples(clip));
+    }
   }
 
   void SetGain(float gain) {
     gain_ = gain;
-    for (auto& [source, voice] : voices_) voice.SetGain(gain);
+    for (auto& [source, stream] : streams_) stream.SetGain(gain);
   }
 
  private:
-  std::map<AudioSource, Voice> voices_;
+  void Open() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return;
+    for (const AudioSource source : {AudioSource::kSound, AudioSource::kOther}) {
+      streams_.try_emplace(source, device).first->second.SetGain(gain_);
+    }
+  }
+
+  const QByteArray& Samples(const QString& clip) {
+    auto [place, is_new] = clips_.try_emplace(clip);
+    if (QFile file(ClipPath(clip)); is_new && file.open(QIODevice::ReadOnly)) {
+      place->second = file.readAll().mid(kWaveHeaderBytes);
+    }
+    return place->second;
+  }
+
+  std::map<AudioSource, Stream> streams_;
+  std::map<QString, QByteArray> clips_;
   float gain_ = 1;
 };
 
