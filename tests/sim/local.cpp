@@ -110,15 +110,17 @@ class LocalGame {
     if (std::exchange(could_save_, can_save) && !can_save) manual_ = automatic_;
   }
 
+  /// Each save is loaded once. Once a campaign level's saves run out, both files keep the turn of
+  /// its last save, and a game sent back there again and again would never end.
   void MaybeReload() {
     const int roll = random_.Range(0, 2 * kTicksBetweenReloads);
     if (roll == 0 && automatic_) {
       handset_.Restart();
       handset_.OpenLocal(PlayMode::kContinueAutosave);
-      ExpectLoaded(*automatic_);
+      ExpectLoaded(*std::exchange(automatic_, std::nullopt));
     } else if (roll == 1 && manual_ && TapInMenu(handset_.scene().Menu.LoadButton)) {
       handset_.Tick();
-      ExpectLoaded(*manual_);
+      ExpectLoaded(*std::exchange(manual_, std::nullopt));
     } else if (roll == 2 || roll == 3) {
       TapInMenu(handset_.scene().Menu.SaveButton);
       Observe();
