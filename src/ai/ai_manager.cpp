@@ -52,7 +52,7 @@ void AIManager::AI() {
                       ? Op::kBuyField
                       : Op::kCloseRepurchase);
     case kRentCard:
-      return managers_.Card.Revers();
+      return PayRent();
     case kBuyGoldField:
       return Push(Op::kBuyGoldField);
     case kShowCard:
@@ -193,6 +193,14 @@ void AIManager::AnswerPurchase() {
     case Purchase::kDecline:
       return Push(Op::kDeclineField);
   }
+}
+
+/// Paying arms the step that follows, and that step stands. Should the tap be refused, the seat
+/// only tries again.
+void AIManager::PayRent() {
+  managers_.Card.Revers();
+  state_.turn.timer = 0;
+  state_.turn.Ai = true;
 }
 
 /// A card that moves the chip or opens the choice screen arms the next step itself, later.

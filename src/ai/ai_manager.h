@@ -46,6 +46,7 @@ class AIManager : CoreComponent {
   void SettleDebt();
   void Follow(const Plan& plan);
   void AnswerPurchase();
+  void PayRent();
   void CloseCard();
   void PlayHeldCard();
   void SitOutStop();
