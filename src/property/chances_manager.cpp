@@ -72,6 +72,9 @@ void ChancesManager::GuardA(int slot) {
   audio_.Play(Sound::kRule);
   panel().ChanceCard[slot].Trigger("Chance");
   clock_.After(kPlayedCardSeconds, [this] { Redraw(); });
+  if (const auto stop = StopEndedBy(state_.decks.guard[player()][slot])) {
+    managers_.Achieve.Grant(HeldCardFor(*stop).achievement, player());
+  }
   ChancePlus(slot);
   managers_.Stop.Release();
   if (CurrentField(state_) == kCrashField) managers_.Controller.CancelMissedTurn();
@@ -79,12 +82,10 @@ void ChancesManager::GuardA(int slot) {
   turn_.HandOff();
 }
 
-/// Puts the slot's card, if there is one, back into the deck.
+/// Puts the slot's card, if there is one, back into the deck. Only a card played earns its
+/// achievement, not one that goes back with a surrender.
 void ChancesManager::ChancePlus(int slot) {
-  const auto stop = StopEndedBy(state_.decks.guard[player()][slot]);
-  if (!stop) return;
-  ReturnHeldCard(state_, player(), slot);
-  managers_.Achieve.Grant(HeldCardFor(*stop).achievement, player());
+  if (StopEndedBy(state_.decks.guard[player()][slot])) ReturnHeldCard(state_, player(), slot);
 }
 
 }  // namespace corvanta

@@ -77,5 +77,13 @@ TEST(Campaign, DeedsInPlayEarnTheirAchievements) {
   EXPECT_EQ(unlocked, (std::vector{6, 8, 9, 19, 23}));
 }
 
+TEST(Campaign, AHeldCardGivenBackWithASurrenderEarnsNothing) {
+  Table table{Campaign(2)};
+  table.Hold(1, 22).Hold(1, 20).Place(1, kHolidaysField, 3).Move(kPlayerSurrender).Wait(10);
+  table.Restart();
+  for (const Toggle& icon : table.menu().Gallery.AchiveIcon)
+    EXPECT_FALSE(icon.on()) << icon.number();
+}
+
 }  // namespace
 }  // namespace corvanta
