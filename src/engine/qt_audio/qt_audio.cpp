@@ -85,6 +85,8 @@ class Stream {
 
   void Play(QByteArray samples) { channel_.Play(std::move(samples)); }
   void SetGain(float gain) { sink_.setVolume(gain); }
+  /// A stream stops only when its device has gone away.
+  bool Stopped() const { return sink_.state() == QAudio::StoppedState; }
 
  private:
   Channel channel_;
@@ -97,7 +99,7 @@ class QtAudio::Mixer : public QObject {
  public:
   void Play(AudioSource source, const QString& clip) {
     if (gain_ == 0) return;
-    if (streams_.empty()) Open();
+    if (streams_.empty() || streams_.begin()->second.Stopped()) Open();
     if (const auto stream = streams_.find(source); stream != streams_.end()) {
       stream->second.Play(Samples(clip));
     }
@@ -110,6 +112,7 @@ class QtAudio::Mixer : public QObject {
 
  private:
   void Open() {
+    streams_.clear();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
     for (const AudioSource source : {AudioSource::kSound, AudioSource::kOther}) {
