@@ -118,12 +118,8 @@ bool HashtableData::Receive(const RoomProperties& update, RoomSender sender) {
     log_.Write(ahead >= kSlots ? "Bad Connection !" : "Wrong Operation Num !");
     return false;
   }
-  // One that is dropped has used up its number all the same, on every device alike.
-  if (const auto operation = DecodeOperation(++newest_, update)) {
-    waiting_.push_back({*operation, sender});
-  } else {
-    LogDropped(log_, "a malformed operation", sender);
-  }
+  // One that cannot be read has used up its number all the same, on every device alike.
+  waiting_.push_back({DecodeOperation(++newest_, update), sender});
   return true;
 }
 

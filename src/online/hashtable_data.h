@@ -19,15 +19,16 @@ RoomProperties EncodeOperation(int number, const Operation& operation);
 class HashtableData {
  public:
   struct Received {
-    Operation operation;
+    std::optional<Operation> operation;  ///< None if its keys could not be read.
     RoomSender sender;
   };
 
   HashtableData(RoomClient& rooms, Log& log) : rooms_(rooms), log_(log) {}
 
   void Write(const Operation& operation);
-  /// Copies the operation out of another player's update. False if there is a gap before it, after
-  /// which this device cannot follow the game.
+  /// Copies the operation out of another player's update, readable or not: whether that is a fault
+  /// depends on who sent it, which only the replay can tell. False if there is a gap before it,
+  /// after which this device cannot follow the game.
   [[nodiscard]] bool Receive(const RoomProperties& update, RoomSender sender);
   /// The oldest operation that waits to be replayed.
   std::optional<Received> Take();

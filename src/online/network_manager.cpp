@@ -1,5 +1,7 @@
 #include "online/network_manager.h"
 
+#include <string>
+
 #include "core/managers.h"
 #include "online/match_rules.h"
 
@@ -85,13 +87,22 @@ void NetworkManager::OnCall(const RemoteCall& call, RoomSender sender) {
   }
 }
 
+/// A move from anyone but the mover is dropped. One from the mover that this device refuses has
+/// already been made on his, so the two boards would part: this device leaves, as after a gap.
 void NetworkManager::OutputTime() {
   while (!state_.turn.action && !state_.play.over) {
     const auto next = hash_.Take();
     if (!next) return;
-    if (MayMove(next->sender) && host_.Replay(next->operation)) continue;
-    const auto type = static_cast<int>(next->operation.type);
-    LogDropped(log_, "an operation of type " + std::to_string(type), next->sender);
+    const std::string what =
+        next->operation
+            ? "an operation of type " + std::to_string(static_cast<int>(next->operation->type))
+            : std::string("a malformed operation");
+    if (!MayMove(next->sender)) {
+      LogDropped(log_, what, next->sender);
+    } else if (!next->operation || !host_.Replay(*next->operation)) {
+      log_.Write("Refused " + what + " from actor " + std::to_string(next->sender.actor));
+      return GiveUp(texts_.connectionLost);
+    }
   }
 }
 

@@ -139,21 +139,11 @@ TEST(Channel, TheAmountThatWasSentIsTheOneApplied) {
   EXPECT_EQ(first.Cheques(2), 7'654'320 + 1'234'570 - 3'333'330);
 }
 
-TEST(Channel, FalseOperationsAreDroppedAndTheGameGoesOn) {
+/// Moves that no honest device sends, each as the channel's operation `number`: none is on offer,
+/// and some cannot even be read.
+std::vector<RoomProperties> Lies(int number) {
   constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
-  OnlineTable match(kOnlineGame, 3);
-  match.Arrange([](Table& table) { table.Give(1, {kFirm}).Give(2, {7}).SetGold(1, 50); });
-  Table &mover = match.At(1), &watcher = match.At(2), &third = match.At(3);
-  int number = 0;
-  const auto expect_dropped = [&](Table& sender, const RoomProperties& update) {
-    const SavedGame before = watcher.state();
-    sender.rooms().SetProperties(update);
-    match.Settle();
-    EXPECT_THAT(std::exchange(watcher.log.lines, {}), ElementsAre(StartsWith("Dropped ")))
-        << "number " << number;
-    EXPECT_TRUE(watcher.state() == before && !watcher.scene().TradeInterface.shown());
-  };
-
+  std::vector<RoomProperties> lies;
   for (const Operation& lie : std::vector<Operation>{
            {OperationType{0}},
            {OperationType{9}},
@@ -171,27 +161,85 @@ TEST(Channel, FalseOperationsAreDroppedAndTheGameGoesOn) {
            {kOpenFirmCard, 0, 2},
            {kAuctionBid, 500},
        }) {
-    expect_dropped(mover, EncodeOperation(++number, lie));
+    lies.push_back(EncodeOperation(number, lie));
   }
-  for (const auto& [key, value] : RoomProperties{{"OperationNum-", 1},
+  for (const auto& [key, value] : RoomProperties{{"OperationNum-", number + 1},
                                                  {"OperationType-", 2.0f},
                                                  {"Int2-", std::string("3")},
                                                  {"DiceTransform-", std::vector{0.0f}}}) {
-    RoomProperties update = EncodeOperation(++number, {kRollDice, 1, 3});
+    RoomProperties update = EncodeOperation(number, {kRollDice, 1, 3});
     update[key + std::to_string(number % 8)] = value;
-    expect_dropped(mover, update);
+    lies.push_back(update);
   }
-  expect_dropped(mover, EncodeOperation(number, {kOpenDeal}));
-  expect_dropped(mover, {{"Winner", 1}});
+  return lies;
+}
 
-  mover.rooms().SetProperties(EncodeOperation(++number, {kOpenGoldExchange}));
+/// Amounts that the gold exchange's bar cannot show, once the exchange is open.
+std::vector<RoomProperties> FalseExchanges(int number) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<RoomProperties> lies;
+  for (const auto& [amount, bar] : {std::pair{375, 1.0f}, {-125, 0}, {120, 0}, {125, kNan}}) {
+    lies.push_back(EncodeOperation(number, {kCloseGoldExchange, amount, 0, bar}));
+  }
+  return lies;
+}
+
+TEST(Channel, AMoveFromAnyoneButTheMoverIsDroppedAndTheGameGoesOn) {
+  OnlineTable match(kOnlineGame, 3);
+  match.Arrange([](Table& table) { table.Give(1, {kFirm}).Give(2, {7}).SetGold(1, 50); });
+  Table &mover = match.At(1), &watcher = match.At(2), &third = match.At(3);
+  int number = 0;
+  const auto expect_dropped = [&](Table& sender, const RoomProperties& update) {
+    const SavedGame before = watcher.state();
+    sender.rooms().SetProperties(update);
+    match.Settle();
+    EXPECT_THAT(std::exchange(watcher.log.lines, {}), ElementsAre(StartsWith("Dropped ")))
+        << "number " << number;
+    EXPECT_TRUE(watcher.state() == before && !watcher.scene().TradeInterface.shown());
+  };
+
+  // With the exchange open, its amounts are tried too.
+  mover.Move(kOpenGoldExchange);
+  ++number;
   match.Settle();
   ASSERT_TRUE(watcher.scene().ValutChangeInterface.shown());
-  for (const auto& [amount, bar] : {std::pair{375, 1.0f}, {-125, 0}, {120, 0}, {125, kNan}}) {
-    expect_dropped(mover, EncodeOperation(++number, {kCloseGoldExchange, amount, 0, bar}));
+  for (std::size_t lie = 0; lie < Lies(0).size(); ++lie) expect_dropped(third, Lies(++number)[lie]);
+  for (std::size_t lie = 0; lie < FalseExchanges(0).size(); ++lie) {
+    expect_dropped(third, FalseExchanges(++number)[lie]);
   }
-  // It is not his move.
   expect_dropped(third, EncodeOperation(++number, {kCloseGoldExchange, 125}));
+  // From the mover too: one that he has written already, and a false claim of a win.
+  expect_dropped(mover, EncodeOperation(1, {kOpenDeal}));
+  expect_dropped(mover, {{"Winner", 1}});
+  EXPECT_EQ(Panel(watcher), "");
+  EXPECT_TRUE(match.Agree());
+}
+
+/// The mover's own device has made the move already: one that refuses it could follow no further.
+TEST(Channel, AMoveFromTheMoverThatADeviceRefusesEndsTheGameOnThatDeviceAlone) {
+  std::vector<std::pair<bool, RoomProperties>> lies;
+  for (const RoomProperties& lie : Lies(1)) lies.emplace_back(false, lie);
+  for (const RoomProperties& lie : FalseExchanges(2)) lies.emplace_back(true, lie);
+  for (const auto& [in_exchange, lie] : lies) {
+    SCOPED_TRACE(testing::PrintToString(lie));
+    OnlineTable match(kOnlineGame, 2);
+    match.Arrange([](Table& table) { table.SetGold(1, 50); });
+    Table &mover = match.At(1), &watcher = match.At(2);
+    if (in_exchange) {
+      mover.rooms().SetProperties(EncodeOperation(1, {kOpenGoldExchange}));
+      match.Settle();
+      ASSERT_TRUE(watcher.scene().ValutChangeInterface.shown());
+    }
+    mover.rooms().SetProperties(lie);
+    match.Wait(1);
+    EXPECT_THAT(watcher.log.lines, ElementsAre(StartsWith("Refused ")));
+    EXPECT_EQ(Panel(watcher), "The connection was lost!");
+    match.Wait(10);
+    EXPECT_TRUE(watcher.device().start_menu());
+    // The mover plays on, with the computer in the seat that was left.
+    EXPECT_TRUE(mover.state().match.ai[2] && !mover.state().play.over);
+    EXPECT_THAT(mover.log.lines, IsEmpty());
+  }
 }
 
 TEST(Channel, FalseCallsAreDropped) {

@@ -125,6 +125,9 @@ class OnlineGame {
   void Observe(Guest& guest) {
     if (IsDone(guest)) return;
     const std::vector<std::string>& log = guest.handset.log.lines;
+    if (!log.empty() && log.front().starts_with("Refused ")) {
+      throw Departure("a device has left after it logged \"" + log.front() + '"');
+    }
     if (!log.empty()) throw Desync("an honest game has logged \"" + log.front() + '"');
     if (!IsPlaying(guest.handset)) return;
     if (narrator_ && &guest == stayer_) narrator_->Watch();
@@ -188,7 +191,8 @@ int RunOnline(const SimOptions& options) {
   Tally tally;
   tally.PlayAll(options,
                 [&](std::uint64_t seed) { return OnlineGame(options, seed, tally).Play(); });
-  tally.Print(R"(,"desyncs":)" + std::to_string(tally.desyncs));
+  tally.Print(R"(,"desyncs":)" + std::to_string(tally.desyncs) + R"(,"departures":)" +
+              std::to_string(tally.departures));
   return tally.clean() ? 0 : kExitFailure;
 }
 

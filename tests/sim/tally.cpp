@@ -23,6 +23,8 @@ void Tally::PlayAll(const SimOptions& options, const std::function<bool(std::uin
       fail(violations, violation);
     } catch (const Desync& desync) {
       fail(desyncs, desync);
+    } catch (const Departure& departure) {
+      fail(departures, departure);
     }
   }
 }
