@@ -16,6 +16,8 @@ constexpr char kRatingRoutingKey[] = "rating";
 constexpr int kRatingRoomNames = 5000;
 /// If so many names in a row are taken, the server is as good as full.
 constexpr int kMaxNamesDrawn = 20;
+/// Typing that stops for so long has ended, for the while.
+constexpr float kTypingPauseSeconds = 1;
 
 constexpr int kOwnColumn = 1;
 constexpr int kOpponentsColumn = 2;
@@ -30,6 +32,7 @@ Launcher::Launcher(const MenuStage& stage, FirstScreenManager& first_screen, Roo
                    Preferences& preferences, Random& random, OpenBoard open_board)
     : page_(stage.scene.LobbyEnter),
       audio_(stage.audio),
+      clock_(stage.clock),
       log_(stage.log),
       first_screen_(first_screen),
       rooms_(rooms),
@@ -60,9 +63,24 @@ Launcher::Launcher(const MenuStage& stage, FirstScreenManager& first_screen, Roo
   LeaveRoom();
 }
 
+Launcher::~Launcher() {
+  rooms_.StopListening(*this);
+  StoreNames();
+}
+
 void Launcher::Remember(InputField& field, std::string key) {
   field.SetText(PlainName(preferences_.Get(key).value_or("")));
-  field.OnEdit([this, &field, key = std::move(key)] { preferences_.Set(key, field.text()); });
+  field.OnEdit([this, &field, key = std::move(key)] {
+    unstored_[key] = &field;
+    clock_.After(kTypingPauseSeconds, [this, edit = ++edits_] {
+      if (edit == edits_) StoreNames();
+    });
+  });
+}
+
+void Launcher::StoreNames() {
+  for (const auto& [key, field] : unstored_) preferences_.Set(key, field->text());
+  unstored_.clear();
 }
 
 void Launcher::Bind(Button& button, Sound sound, std::function<void()> action) {
@@ -90,6 +108,7 @@ std::string Launcher::MatchName() const { return PlainName(controls_.MatchName.t
 void Launcher::Connect(Request request) {
   request_ = request;
   names_drawn_ = 0;
+  StoreNames();
   controls_.Hide();
   page_.progressLabel.Show();
   page_.Connecting.SetText(texts().connect);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "online/remote_calls.h"
@@ -22,12 +23,15 @@ class Launcher final : RoomListener {
            Preferences& preferences, Random& random, OpenBoard open_board);
   Launcher(const Launcher&) = delete;
   Launcher& operator=(const Launcher&) = delete;
-  ~Launcher() override { rooms_.StopListening(*this); }
+  /// Stores the names that were typed since the last pause.
+  ~Launcher() override;
 
  private:
   enum class Request { kJoin, kCreate, kRating };
 
   void Remember(InputField& field, std::string key);
+  /// Stores what has been typed: at a pause in the typing, not at every key.
+  void StoreNames();
   void Bind(Button& button, Sound sound, std::function<void()> action);
   void ChangeMatchType(PlayMode mode);
   void ChangePlayersCount(int players);
@@ -65,6 +69,7 @@ class Launcher final : RoomListener {
   LobbyPage& page_;
   LobbyControls& controls_ = page_.controlPanel;
   AudioManager& audio_;
+  Clock& clock_;
   Log& log_;
   FirstScreenManager& first_screen_;
   RoomClient& rooms_;
@@ -77,6 +82,9 @@ class Launcher final : RoomListener {
   int players_count_ = 2;
   Request request_ = Request::kJoin;
   int names_drawn_ = 0;
+  /// The fields typed in since their names were last stored, by key.
+  std::map<std::string, const InputField*> unstored_;
+  int edits_ = 0;
   /// The board has been asked for, and there is no way back once it has been announced.
   enum class Loading { kNo, kAsked, kAnnounced } loading_ = Loading::kNo;
 };

@@ -87,6 +87,23 @@ TEST(Lobby, RemembersTheNames) {
   EXPECT_EQ(ann.preferences.Get("RoomName"), Party::kMatchName);
 }
 
+TEST(Lobby, StoresANameWhenTheTypingPausesNotAtEveryKey) {
+  Party party;
+  Handset& ann = party.Add();
+  InputField& nick = Lobby(ann).controlPanel.Rating.PlayerNick;
+  for (const std::string typed : {"A", "Ac", "Ace"}) {
+    nick.Type(typed);
+    party.Wait(0.5f);
+    EXPECT_FALSE(ann.preferences.Get("PlayerNick")) << typed;
+  }
+  party.Wait(1);
+  EXPECT_EQ(ann.preferences.Get("PlayerNick"), "Ace");
+  // So does a tap that ends the typing.
+  nick.Type("Aces");
+  Lobby(ann).controlPanel.Rating.RatingButton.Tap();
+  EXPECT_EQ(ann.preferences.Get("PlayerNick"), "Aces");
+}
+
 TEST(Lobby, EveryFailureIsToldAndBringsTheControlsBack) {
   Party party(1, {.connections = 3});
   Handset &ann = party.Add(), &bob = party.Add(), &cid = party.Add(), &dan = party.Add();

@@ -169,6 +169,17 @@ TEST_F(OnDisk, PreferencesOutliveTheProgram) {
   EXPECT_FALSE(preferences.Get("PlayerNick"));
 }
 
+TEST_F(OnDisk, APreferenceIsReadBackAtOnceAndTheLastOfManyIsKept) {
+  {
+    FilePreferences preferences(files_);
+    for (const std::string name : {"A", "Ad", "Ada", "Ad", "Ada L"}) {
+      preferences.Set("PlayerName", name);
+      EXPECT_EQ(preferences.Get("PlayerName"), name);
+    }
+  }
+  EXPECT_EQ(files_.Read("/PlayerName.txt"), "Ada L");
+}
+
 TEST(DataFolder, FollowsTheXdgRules) {
   setenv("HOME", "/home/ada", true);
   setenv("XDG_DATA_HOME", "/data/", true);
