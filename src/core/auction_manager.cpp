@@ -121,6 +121,7 @@ void AuctionManager::Close() {
   state_.trade.mode = ChoiceMode::kClosed;
   scene_.AuctionInterface.Hide();
   managers_.Card.CloseCard();
+  turn_.ShowPlayer();
 }
 
 void AuctionManager::ReturnToPlayer() {

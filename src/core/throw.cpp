@@ -66,6 +66,7 @@ void PlayerMoving::Change1() {
   banner.label.SetText(state_.players.PlayerName[player()]);
   banner.SetTint(state_.players.color[player()]);
   banner.Trigger(settings_.view == CameraView::kTopView ? "ChangeTransparent" : "ChangePlayer");
+  turn_.ShowPlayer();
   clock_.After(kHandOverSeconds, [this] { WaitChange(); });
 }
 

@@ -33,16 +33,26 @@ void TurnFlow::HandOff(Seat actor) {
 void TurnFlow::ShowActor() {
   if (state_.play.over) return;
   const Seat actor = state_.turn.actor;
-  const bool computer = state_.match.ai[actor];
-  const bool here = !state_.play.online || actor == state_.play.myNum;
-  scene_.Actor.SetNumber(actor);
-  scene_.Actor.SetTint(state_.players.color[actor]);
-  scene_.Actor.label.SetText(state_.players.PlayerName[actor]);
+  Name(actor);
+  const bool human_here =
+      !state_.match.ai[actor] && (!state_.play.online || actor == state_.play.myNum);
+  scene_.Menu.SurrenderButton.SetShown(human_here && managers_.Inter.MaySurrender());
+}
+
+void TurnFlow::ShowPlayer() {
+  if (!state_.play.over) Name(player());
+}
+
+void TurnFlow::Name(Seat seat) {
+  const bool computer = state_.match.ai[seat];
+  const bool here = !state_.play.online || seat == state_.play.myNum;
+  scene_.Actor.SetNumber(seat);
+  scene_.Actor.SetTint(state_.players.color[seat]);
+  scene_.Actor.label.SetText(state_.players.PlayerName[seat]);
   scene_.ButtonCover.SetShown(state_.turn.action || !here);
   scene_.GlobalCover.SetShown(computer);
   scene_.GlobalText.SetShown(computer);
   scene_.OnlineText.SetShown(!here && !computer);
-  scene_.Menu.SurrenderButton.SetShown(here && !computer && managers_.Inter.MaySurrender());
 }
 
 void TurnFlow::ArmAiStep(AiProcess process, float extra_real_seconds) {

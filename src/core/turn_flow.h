@@ -27,6 +27,9 @@ class TurnFlow : CoreComponent {
   /// Sets the covers and notices for whoever must act, after a seat has changed hands between a
   /// human and the computer.
   void ShowActor();
+  /// Names the current player, while a step runs on that nobody is to act in any more: after the
+  /// last bid, or as the turn passes. The next hand-off names whoever must act.
+  void ShowPlayer();
 
   /// If the computer plays the seat, it takes this step after its usual pause and
   /// `extra_real_seconds` more.
@@ -41,6 +44,9 @@ class TurnFlow : CoreComponent {
   void OnMove(std::function<void(const Operation&)> listener) { listener_ = std::move(listener); }
 
  private:
+  /// Shows who the game is waiting for, and covers the screen unless he is a human at it.
+  void Name(Seat seat);
+
   std::function<void(const Operation&)> listener_;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 
 #include "support/table.h"
 
@@ -137,6 +139,34 @@ TEST(Stops, ACrashCostsThreeTurnsAndTheDoubleThatLedToIt) {
   table.SkipTurn();
   EXPECT_TRUE(table.scene().Turn.shown());
   EXPECT_TRUE(table.scene().Interface[1].Cover.shown());
+}
+
+TEST(Actor, WhileAStepRunsOnWithNobodyToActTheBannerNamesThePlayerWhoseTurnItIs) {
+  // Makes the move, and runs its step on until `paused` holds, before anyone may act again.
+  const auto pause = [](Table& table, OperationType move, const std::function<bool()>& paused) {
+    ASSERT_TRUE(table.TapOperation({move}));
+    for (int tick = 0; !paused(); ++tick) {
+      ASSERT_LT(tick, 10 * Clock::kTicksPerSecond);
+      table.Tick();
+    }
+    ASSERT_TRUE(table.state().turn.action);
+  };
+  const auto expect_named = [](Table& table, Seat seat) {
+    EXPECT_EQ(table.scene().Actor.number(), seat);
+    EXPECT_EQ(table.scene().Actor.label.text(), "Player " + std::to_string(seat));
+  };
+
+  Table auction{Humans(3)};
+  auction.LandOn(7).Move(kDeclineField).Move(kAuctionBid).Move(kAuctionBid).Move(kAuctionPass);
+  ASSERT_EQ(auction.state().turn.actor, 2);
+  pause(auction, kAuctionPass, [&] { return !auction.scene().AuctionInterface.shown(); });
+  EXPECT_EQ(auction.Owner(7), 3);
+  expect_named(auction, 1);
+
+  Table hand_over{Humans(2)};
+  hand_over.LandOn(kParkingField).TapCard();
+  pause(hand_over, kPassTurn, [&] { return hand_over.state().players.player == 2; });
+  expect_named(hand_over, 2);
 }
 
 TEST(Surrender, IsOutOfReachWhileAStepOrACardIsPending) {
