@@ -55,6 +55,9 @@ QtObject {
     readonly property int target: 48
     readonly property int gap: 8
     readonly property int radius: 12
+    // How a control is drawn while a tap on it would not reach it: under a cover, on somebody
+    // else's turn, or not on offer.
+    readonly property real outOfReach: 0.45
 
     // Milliseconds of real time
     readonly property int quick: 120

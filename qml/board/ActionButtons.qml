@@ -52,11 +52,5 @@ Item {
         attention: true
         iconSize: 32
         radius: 16
-        // Brass promises that a tap will work, which it will not on somebody else's turn.
-        opacity: node.inReach ? 1 : 0.6
-
-        Behavior on opacity {
-            NumberAnimation { duration: Theme.slow }
-        }
     }
 }

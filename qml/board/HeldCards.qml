@@ -35,7 +35,8 @@ Item {
             width: hand.cardWidth
             height: hand.height
             scale: 1 + flight
-            opacity: 1 - flight * flight * flight
+            // A card on its way is the one that was played, not one out of reach.
+            opacity: (area.outOfReach && flight === 0 ? Theme.outOfReach : 1) * (1 - flight * flight * flight)
             radius: Theme.gap
             border.color: area.hovered ? Theme.brass : Theme.inkGain
             border.width: 2

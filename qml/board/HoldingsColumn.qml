@@ -55,6 +55,7 @@ Item {
         width: column.width - 2 * column.margin
         height: column.pitch - 2 * column.margin
         visible: column.open && column.indicator.shown
+        opacity: area.outOfReach ? Theme.outOfReach : 1
         radius: 5
         color: column.founded ? Theme.groupColors[column.indicator.tint] : Theme.well
         border.color: area.hovered ? Theme.paper : Theme.brass

@@ -19,6 +19,7 @@ Item {
 
     objectName: node.path
     visible: node.shown
+    opacity: area.outOfReach ? Theme.outOfReach : 1
     implicitWidth: 44
     implicitHeight: 44
 

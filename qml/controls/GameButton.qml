@@ -28,6 +28,8 @@ Item {
     property color textColor: kind === GameButton.Primary ? Theme.ink : Theme.text
     // The game has had nothing to do for a tap on it.
     property bool refused: false
+    // Full while a tap would reach the button, and eased down to Theme.outOfReach while it would not.
+    property real presence: area.outOfReach ? Theme.outOfReach : 1
     readonly property real padding: stacked ? 6 : 14
     readonly property real symbolSize: icon || emoji ? iconSize : 0
     readonly property real symbolRoom: symbolSize && text ? symbolSize + (stacked ? 0 : 6) : symbolSize
@@ -36,6 +38,7 @@ Item {
 
     objectName: node ? node.path : ""
     visible: !node || node.shown
+    opacity: presence
     implicitWidth: text ? Math.max(Theme.target, Math.ceil(natural.advanceWidth) + 2 + 2 * padding + (stacked ? 0 : symbolRoom)) : Theme.target
     implicitHeight: Theme.target
     Accessible.role: Accessible.Button
@@ -46,6 +49,10 @@ Item {
         property real rest
 
         x: 7 * rest * Math.sin(20 * rest)
+    }
+
+    Behavior on presence {
+        NumberAnimation { duration: Theme.slow }
     }
 
     TextMetrics {
@@ -68,7 +75,6 @@ Item {
 
         anchors.fill: parent
         radius: button.radius
-        opacity: !button.node || button.node.interactable ? 1 : 0.45
         scale: 1 - 0.1 * push - (area.down ? 0.03 : 0)
         border.width: button.selected ? 2 : 1
         border.pixelAligned: false

@@ -14,7 +14,7 @@ Item {
 
     objectName: node.path
     visible: node.shown
-    opacity: node.interactable ? 1 : 0.45
+    opacity: node.visible && !node.inReach ? Theme.outOfReach : 1
     implicitWidth: 200
     implicitHeight: Theme.target
 

@@ -14,7 +14,7 @@ Item {
 
     objectName: node.path
     visible: node.shown
-    opacity: node.interactable ? 1 : 0.55
+    opacity: area.outOfReach ? Theme.outOfReach : 1
     implicitWidth: track.width + (text ? Theme.gap + Math.ceil(natural.advanceWidth) + 2 : 0)
     implicitHeight: Theme.target
 
@@ -65,6 +65,8 @@ Item {
     }
 
     TapArea {
+        id: area
+
         node: toggle.node
     }
 }

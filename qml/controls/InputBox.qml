@@ -13,6 +13,7 @@ Rectangle {
     implicitWidth: 200
     implicitHeight: Theme.target
     radius: Theme.gap
+    opacity: node.visible && !node.inReach ? Theme.outOfReach : 1
     color: node.interactable ? "#fffdf6" : Theme.paperShade
     border.color: input.activeFocus ? Theme.brassDark : Theme.paperLine
     border.width: input.activeFocus ? 2 : 1

@@ -5,6 +5,8 @@ import Corvanta
 MouseArea {
     property SceneObject node
     readonly property bool live: enabled && (!node || node.inReach)
+    // The control is drawn, but a cover would take a tap on it, or it is not on offer just now.
+    readonly property bool outOfReach: enabled && node !== null && node.visible && !node.inReach
     readonly property bool hovered: live && containsMouse
     readonly property bool down: live && containsPress
 

@@ -147,6 +147,7 @@ Item {
                     height: Theme.target
                     radius: Theme.target / 2
                     visible: node.shown
+                    opacity: area.outOfReach ? Theme.outOfReach : 1
                     color: "transparent"
                     border.color: Theme.brassLight
                     border.width: node.on ? 3 : 0
@@ -158,6 +159,8 @@ Item {
                     }
 
                     TapArea {
+                        id: area
+
                         node: swatch.node
                     }
                 }

@@ -1,21 +1,7 @@
 import QtQuick
 import Corvanta
 
-// A button that darkens while a tap would not reach it, as on somebody else's turn.
+// A button of a card or a window. The primary one is what to tap next.
 GameButton {
-    id: button
-
     attention: kind === GameButton.Primary
-
-    Rectangle {
-        anchors.fill: parent
-        z: 1
-        radius: button.radius
-        color: Theme.night
-        opacity: button.node && button.node.inReach ? 0 : 0.35
-
-        Behavior on opacity {
-            NumberAnimation { duration: Theme.slow }
-        }
-    }
 }

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "support/party.h"
 #include "support/table.h"
 #include "window/driver/window_driver.h"
 
@@ -68,6 +70,55 @@ TEST(Hud, OnHolidaysThePanelExplainsItsCoverButAHeldCardPlays) {
   EXPECT_FALSE(table.scene().MainCard.shown());
   driver.Click(panel.HelpCover).Click(panel.ChanceCard[0]).Settle();
   EXPECT_EQ(table.state().stops.stop[1], 0);
+}
+
+/// How the theme draws what a tap would not reach, and a little more for rounding.
+constexpr double kDimmed = 0.46;
+
+/// Seat 1 has a Field and a held card.
+void Furnish(Table& device) { device.Give(1, {4}).Hold(1, kHolidaysCard); }
+
+/// Every control that is drawn under a cover is dimmed, and the deal button just as the throw. The
+/// main card is read by everyone, so it keeps its full strength.
+void ExpectDimmedUnderTheCovers(WindowDriver& driver, BoardScene& scene) {
+  // Soon enough that a computer has not yet begun.
+  driver.Click(scene.Interface[1].PlayerButton).Run(0.6f);
+  std::vector<std::string> dimmed;
+  for (Node* node : scene.nodes()) {
+    const auto* control = dynamic_cast<const Control*>(node);
+    if (!control || !control->Visible() || !control->CoverOver() || node == &scene.MainCard)
+      continue;
+    const std::optional<double> opacity = driver.OpacityOf(*control);
+    if (!opacity) continue;
+    EXPECT_LE(*opacity, kDimmed) << node->Path();
+    dimmed.push_back(node->Path());
+  }
+  EXPECT_THAT(dimmed, testing::IsSupersetOf({"Turn", "TradeButton", "Interface[1].Slots[1][0]",
+                                             "Interface[1].ChanceCard[0]"}));
+  EXPECT_EQ(driver.OpacityOf(scene.TradeButton), driver.OpacityOf(scene.Turn));
+}
+
+TEST(Hud, OnSomebodyElsesDeviceEveryControlUnderTheCoverIsDimmed) {
+  Party match{PlayMode::kOnlineGame, 2};
+  for (Table& device : match) Furnish(device);
+  Table& watcher = match[0].state().play.myNum == 1 ? match[1] : match[0];
+  WindowDriver driver{watcher, kPhone};
+  ExpectDimmedUnderTheCovers(driver, watcher.scene());
+}
+
+TEST(Hud, WhileTheComputerPlaysEveryControlUnderTheCoverIsDimmed) {
+  Table table{WithComputers(Humans(2), {1})};
+  Furnish(table);
+  WindowDriver driver{table, kPhone};
+  ExpectDimmedUnderTheCovers(driver, table.scene());
+}
+
+TEST(Hud, WhatATapReachesIsDrawnInFull) {
+  Table table{Humans(2)};
+  WindowDriver driver{table, kPhone};
+  driver.Run(1);
+  EXPECT_EQ(driver.OpacityOf(table.scene().TradeButton), 1);
+  EXPECT_EQ(driver.OpacityOf(table.scene().Turn), 1);
 }
 
 TEST(WindowDriver, RefusesWhatAFingerCouldNotHit) {

@@ -115,6 +115,14 @@ std::optional<QRectF> WindowDriver::PlaceOf(const Node& node) {
   return item->mapRectToScene({{0, 0}, item->size()});
 }
 
+std::optional<double> WindowDriver::OpacityOf(const Node& node) {
+  const QQuickItem* item = ItemFor(node);
+  if (!item) return std::nullopt;
+  double opacity = 1;
+  for (; item; item = item->parentItem()) opacity *= item->opacity();
+  return opacity;
+}
+
 std::string WindowDriver::TextOf(const Node& node) {
   const QQuickItem* item = ItemFor(node);
   return item ? item->property("text").toString().toStdString() : "";

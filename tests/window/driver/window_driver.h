@@ -44,6 +44,9 @@ class WindowDriver {
 
   /// In pixels; none while the object is not drawn.
   std::optional<QRectF> PlaceOf(const Node& node);
+  /// How strongly the object is drawn, from 0 to 1, with the items that it lies in; none while it
+  /// is not drawn.
+  std::optional<double> OpacityOf(const Node& node);
   /// What the item that stands for a label says.
   std::string TextOf(const Node& node);
   QImage Picture();
