@@ -24,6 +24,8 @@ TEST(Hud, Turn) {
   table.scene().MainCard.Tap();
   Shoot(driver.Run(0.8f), "rent-paid");
   Shoot(driver.Settle().Click(table.scene().End).Run(1.1f), "hand-over");
+  driver.Run(1.2f).Click(table.scene().Interface[2].PlayerButton);
+  Shoot(driver.Run(0.4f), "computer-turn");
 }
 
 TEST(Hud, Trouble) {

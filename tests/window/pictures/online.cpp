@@ -46,6 +46,11 @@ TEST_F(Online, Friends) {
   ShootAfter(1, "friends-room");
   ann.menu().LobbyEnter.StartButton.Tap();
   ShootAfter(3, "friends-getting-ready");
+  RunUntil([&] {
+    return IsPlaying(bob) && bob.scene().TradeButton.Visible() &&
+           bob.state().players.player != bob.state().play.myNum;
+  });
+  ShootAfter(0.5f, "friends-waiting");
   RunUntil([&] { return IsPlaying(bob) && bob.state().card.cardIsOpen; });
   ShootAfter(1, "friends-watching");
   LeaveBoard(ann);
