@@ -141,32 +141,33 @@ TEST(Stops, ACrashCostsThreeTurnsAndTheDoubleThatLedToIt) {
   EXPECT_TRUE(table.scene().Interface[1].Cover.shown());
 }
 
-TEST(Actor, WhileAStepRunsOnWithNobodyToActTheBannerNamesThePlayerWhoseTurnItIs) {
-  // Makes the move, and runs its step on until `paused` holds, before anyone may act again.
-  const auto pause = [](Table& table, OperationType move, const std::function<bool()>& paused) {
-    ASSERT_TRUE(table.TapOperation({move}));
-    for (int tick = 0; !paused(); ++tick) {
-      ASSERT_LT(tick, 10 * Clock::kTicksPerSecond);
-      table.Tick();
-    }
-    ASSERT_TRUE(table.state().turn.action);
-  };
-  const auto expect_named = [](Table& table, Seat seat) {
-    EXPECT_EQ(table.scene().Actor.number(), seat);
-    EXPECT_EQ(table.scene().Actor.label.text(), "Player " + std::to_string(seat));
-  };
+/// Makes the move, and runs its step on until `paused` holds, before anyone may act again.
+/// Returns whom the banner names then.
+std::string NameInThePause(Table& table, OperationType move, const std::function<bool()>& paused) {
+  if (!table.TapOperation({move})) return "the move is out of reach";
+  for (int tick = 0; !paused(); ++tick) {
+    if (tick == 10 * Clock::kTicksPerSecond) return "the pause never comes";
+    table.Tick();
+  }
+  if (!table.state().turn.action) return "somebody may act";
+  const Notice& actor = table.scene().Actor;
+  return std::to_string(actor.number()) + " " + actor.label.text();
+}
 
+TEST(Actor, WhileAStepRunsOnWithNobodyToActTheBannerNamesThePlayerWhoseTurnItIs) {
   Table auction{Humans(3)};
   auction.LandOn(7).Move(kDeclineField).Move(kAuctionBid).Move(kAuctionBid).Move(kAuctionPass);
   ASSERT_EQ(auction.state().turn.actor, 2);
-  pause(auction, kAuctionPass, [&] { return !auction.scene().AuctionInterface.shown(); });
+  EXPECT_EQ(NameInThePause(auction, kAuctionPass,
+                           [&] { return !auction.scene().AuctionInterface.shown(); }),
+            "1 Player 1");
   EXPECT_EQ(auction.Owner(7), 3);
-  expect_named(auction, 1);
 
   Table hand_over{Humans(2)};
   hand_over.LandOn(kParkingField).TapCard();
-  pause(hand_over, kPassTurn, [&] { return hand_over.state().players.player == 2; });
-  expect_named(hand_over, 2);
+  EXPECT_EQ(
+      NameInThePause(hand_over, kPassTurn, [&] { return hand_over.state().players.player == 2; }),
+      "2 Player 2");
 }
 
 TEST(Surrender, IsOutOfReachWhileAStepOrACardIsPending) {
