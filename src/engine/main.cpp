@@ -61,7 +61,7 @@ int RunGame() {
 
   GameWindow window;
   DeviceLink link(device, window);
-  window.window().show();
+  window.Open();
   link.Start();
   return QGuiApplication::exec();
 }

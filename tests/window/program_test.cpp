@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
 
 #include "support/table.h"
 #include "window/driver/window_driver.h"
@@ -26,6 +29,26 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     const QByteArray said = game.readAllStandardError();
     EXPECT_THAT(said.toStdString(), testing::HasSubstr(reason));
     EXPECT_EQ(said.count('\n'), 1);
+  }
+}
+
+TEST(Program, OpensAtItsOwnSizeWhereTheScreenHasRoomAndOtherwiseFillsTheRoom) {
+  const struct {
+    QSize screen;
+    QSize window;
+  } cases[] = {{{1920, 1200}, {1280, 720}}, {{800, 360}, {800, 360}}};
+  for (const auto& [screen_size, window_size] : cases) {
+    SCOPED_TRACE(testing::Message() << screen_size.width() << " by " << screen_size.height());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto screen = std::ranges::find(screens, screen_size, &QScreen::size);
+    ASSERT_NE(screen, screens.end());
+    GameWindow game;
+    game.window().setScreen(*screen);
+    game.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window()));
+    EXPECT_EQ(game.window().screen(), *screen);
+    EXPECT_EQ(game.window().size(), window_size);
+    EXPECT_TRUE((*screen)->availableGeometry().contains(game.window().frameGeometry()));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QIcon>
+#include <QScreen>
 
 #include "engine/qt/emoji_provider.h"
 
@@ -35,6 +36,16 @@ GameWindow::GameWindow() {
   window_->setIcon(QIcon(":/icon.png"));
   view_ = InstanceOf<SceneView>(engine_, "Scene");
   labels_ = InstanceOf<Labels>(engine_, "Labels");
+}
+
+void GameWindow::Open() {
+  const QRect room = window_->screen()->availableGeometry();
+  QRect place({}, window_->size().boundedTo(room.size()));
+  place.moveCenter(room.center());
+  // A screen smaller than the game is laid out for still gets the whole window.
+  window_->setMinimumSize(window_->minimumSize().boundedTo(place.size()));
+  window_->setGeometry(place);
+  window_->show();
 }
 
 }  // namespace corvanta

@@ -16,6 +16,10 @@ class GameWindow {
 
   GameWindow();
 
+  /// Shows the window inside the room that its screen leaves for windows: at the size that the QML
+  /// gives it where that fits, and otherwise as large as the room.
+  void Open();
+
   QQuickWindow& window() const { return *window_; }
   SceneView& view() const { return *view_; }
   Labels& labels() const { return *labels_; }

@@ -3,8 +3,10 @@
 namespace corvanta {
 
 VirtualDisplay::VirtualDisplay() {
-  // The server picks a free display, prints its number, and ends with its last client.
-  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-terminate"});
+  // The server picks a free display, prints its number, and ends with its last client. Windows
+  // open on a desktop's screen; the second is a phone's.
+  server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-screen", "1",
+                         "800x360x24", "-terminate"});
   while (!server_.canReadLine()) {
     if (!server_.waitForReadyRead()) qFatal("Xvfb does not start");
   }

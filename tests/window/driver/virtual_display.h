@@ -5,7 +5,8 @@
 
 namespace corvanta {
 
-/// An X server of this process's own, with software OpenGL. Make it before the application object.
+/// An X server of this process's own, with software OpenGL and two screens: 1920 x 1200 and
+/// 800 x 360. Make it before the application object.
 class VirtualDisplay {
  public:
   VirtualDisplay();
