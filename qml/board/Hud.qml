@@ -12,6 +12,23 @@ Reveal {
     readonly property bool windowOpen: windows.some(path => Scene.node(path).shown)
     // Advice gives way to cards and windows, and is not for a player who is elsewhere.
     readonly property bool advising: !windowOpen && !Scene.node("GlobalText").shown && !Scene.node("OnlineText").shown
+    // In the top view, the square of the board that the Fields enclose, less a margin: what is
+    // shown over the board goes there, so that it hides no Field and no chip. Empty in other views.
+    readonly property rect middle: {
+        const eye = Scene.node("Camera");
+        if (eye.sprite !== "Top")
+            return Qt.rect(0, 0, 0, 0);
+        const focal = height / 2 / Math.tan(Scene.node("FieldOfView").value * Math.PI / 360);
+        const toCanvas = (x, z) => {
+            const seen = eye.rotation.inverted().times(Qt.vector3d(x, 0, z).minus(eye.position));
+            return Qt.point(width / 2 - focal * seen.x / seen.z, height / 2 + focal * seen.y / seen.z);
+        };
+        const inner = Measures.side / 2 - Measures.fieldDepth;
+        const one = toCanvas(-inner, -inner);
+        const other = toCanvas(inner, inner);
+        return Qt.rect(Math.min(one.x, other.x) + Theme.gap, Math.min(one.y, other.y) + Theme.gap,
+                       Math.abs(other.x - one.x) - 2 * Theme.gap, Math.abs(other.y - one.y) - 2 * Theme.gap);
+    }
 
     anchors.fill: parent
     node: Scene.node("GameInterface")
@@ -32,6 +49,9 @@ Reveal {
 
     TurnBanner {
         anchors.fill: parent
+        // In the middle of the board it passes over a notice, which it hides only for a moment.
+        z: hud.middle.width > 0 ? 1 : 0
+        middle: hud.middle
     }
 
     Column {
@@ -66,8 +86,11 @@ Reveal {
     }
 
     Column {
-        anchors { horizontalCenter: parent.horizontalCenter; top: status.bottom; topMargin: Theme.gap }
-        width: 400
+        readonly property bool overBoard: hud.middle.width > 0
+
+        x: overBoard ? hud.middle.x : (hud.width - width) / 2
+        y: overBoard ? hud.middle.y : status.y + status.height + Theme.gap
+        width: overBoard ? hud.middle.width : 400
 
         StopNotice {
             // It stands where the dice fall.

@@ -2,7 +2,7 @@ import QtQuick
 import Corvanta
 
 // Announces the next player on a ribbon across the screen. Over the top view it lets the board
-// show through.
+// show through, and keeps to the middle of the board, off the Fields and the chips.
 Item {
     id: banner
 
@@ -11,16 +11,25 @@ Item {
     property bool sheer: false
     // From -1, coming, through 0 to 1, gone.
     property real phase: 1
+    // Where the ribbon lies in the top view; empty in the others.
+    property rect middle
+    readonly property bool overBoard: middle.width > 0
 
-    objectName: node.path
     visible: phase < 1
     opacity: 1 - Math.abs(phase)
 
     Item {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -0.1 * parent.height
-        width: Math.min(parent.width, 720)
+        id: ribbon
+
+        // What the badge and the name may take of its width.
+        readonly property real room: width - 16
+
+        objectName: banner.node.path
+        x: banner.overBoard ? banner.middle.x : (parent.width - width) / 2
+        y: (banner.overBoard ? banner.middle.y + banner.middle.height / 2 : 0.4 * parent.height) - height / 2
+        width: banner.overBoard ? banner.middle.width : Math.min(parent.width, 720)
         height: 76
+        clip: banner.overBoard
 
         Band {
             anchors.fill: parent
@@ -38,9 +47,15 @@ Item {
         }
 
         Row {
+            id: line
+
+            // Smaller on a narrow ribbon, but no smaller than this: the name is cut short instead.
+            readonly property real least: 0.75
+
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: 140 * banner.phase
+            anchors.horizontalCenterOffset: Math.min(140, ribbon.width / 4) * banner.phase
             spacing: 14
+            scale: Math.min(1, ribbon.room / implicitWidth)
 
             PlayerBadge {
                 anchors.verticalCenter: parent.verticalCenter
@@ -62,7 +77,7 @@ Item {
                 Caption {
                     id: name
 
-                    width: Math.min(implicitWidth, 360)
+                    width: Math.min(implicitWidth, 360, ribbon.room / line.least - 62)
                     node: banner.node.child("label")
                     size: 30
                     fontSizeMode: Text.FixedSize

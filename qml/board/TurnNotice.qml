@@ -35,7 +35,10 @@ Reveal {
         anchors { left: parent.left; leftMargin: 60; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
 
         Caption {
+            width: parent.width
             text: notice.title
+            fontSizeMode: Text.FixedSize
+            wrapMode: Text.WordWrap
             bold: true
             color: notice.accent
         }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "support/crowded_board.h"
+#include "support/table.h"
 #include "window/driver/window_driver.h"
 
 namespace corvanta {
@@ -112,6 +114,109 @@ TEST(BoardFace, NoLetteringOverflowsItsPlaceInEitherLanguage) {
       EXPECT_LE(item->property("contentHeight").toReal(), item->height() + 1);
     }
     EXPECT_GT(letterings, kFieldCount);
+  }
+}
+
+/// Where a box of the board shows in the window, in pixels.
+QRectF OnScreen(const BoardScene& scene, QSizeF window, glm::vec3 low, glm::vec3 high) {
+  const Pose& eye = scene.Camera.pose();
+  const float ratio = static_cast<float>(window.width() / window.height());
+  const glm::mat4 lens =
+      glm::perspective(glm::radians(scene.FieldOfView.value()), ratio, 1.0f, 500.0f);
+  QRectF seen;
+  for (const glm::vec3 corner :
+       {low, high, glm::vec3(low.x, low.y, high.z), glm::vec3(high.x, low.y, low.z),
+        glm::vec3(low.x, high.y, low.z), glm::vec3(high.x, high.y, low.z),
+        glm::vec3(low.x, high.y, high.z), glm::vec3(high.x, low.y, high.z)}) {
+    const glm::vec4 clip =
+        lens * glm::vec4(glm::inverse(eye.rotation) * (corner - eye.position), 1);
+    const QPointF at{(1 + clip.x / clip.w) / 2 * window.width(),
+                     (1 - clip.y / clip.w) / 2 * window.height()};
+    seen = seen.isNull() ? QRectF(at, at) : seen.united(QRectF(at, at));
+  }
+  return seen;
+}
+
+/// Whatever the overlay of the game paints, with its place in the window as far as it is not cut.
+std::vector<std::pair<QString, QRectF>> Painted(QQuickItem* root) {
+  std::vector<std::pair<QString, QRectF>> painted;
+  for (std::vector open{root}; !open.empty();) {
+    QQuickItem* item = open.back();
+    open.pop_back();
+    if (!item->isVisible() || item->opacity() < 0.01) continue;
+    for (QQuickItem* child : item->childItems()) open.push_back(child);
+    if (!(item->flags() & QQuickItem::ItemHasContents) || item->size().isEmpty()) continue;
+    QRectF place = item->mapRectToScene({{0, 0}, item->size()});
+    QString name = item->metaObject()->className();
+    for (const QQuickItem* above = item; above; above = above->parentItem()) {
+      if (above->clip()) place &= above->mapRectToScene({{0, 0}, above->size()});
+      if (!above->objectName().isEmpty()) name += " in " + above->objectName();
+    }
+    if (!place.isEmpty()) painted.emplace_back(name, place);
+  }
+  return painted;
+}
+
+TEST(TopView, ShowsEveryFieldAndChipClearOfTheControlsAndTheBanner) {
+  for (const QSize size : {kPhone, kDesktop, QSize(1920, 1080), QSize(1024, 768)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height());
+    Seating seating = Humans(5);
+    seating.settings.view = CameraView::kTopView;
+    Table table{seating};
+    // The second player, next to play, is on holidays with a card that ends them.
+    table.Place(2, kHolidaysField, 3).Hold(2, 19).Place(3, 40).Place(4, 40).Place(5, 63);
+    BoardScene& scene = table.scene();
+    WindowDriver driver{table, size};
+    table.SkipTurn();
+    driver.Run(0.45f);
+
+    std::vector<std::pair<QString, QRectF>> controls;
+    for (const char* layer : {"GameInterface", "TopButtons"}) {
+      QQuickItem* root = nullptr;
+      for (std::vector open{driver.window().contentItem()}; !root && !open.empty();) {
+        QQuickItem* item = open.back();
+        open.pop_back();
+        const QString type = item->metaObject()->className();
+        if (item->objectName() == layer || type.startsWith(QString(layer) + "_QMLTYPE")) {
+          root = item;
+        }
+        for (QQuickItem* child : item->childItems()) open.push_back(child);
+      }
+      ASSERT_TRUE(root) << layer;
+      std::ranges::move(Painted(root), std::back_inserter(controls));
+    }
+    const auto shows = [&](const char* name) {
+      return std::ranges::any_of(controls, [&](const auto& control) {
+        return control.first.contains(QString(" in ") + name);
+      });
+    };
+    ASSERT_TRUE(shows("ChangeTurn"));
+    ASSERT_TRUE(shows("Stopturn"));
+    ASSERT_TRUE(shows("Interface[2].ChanceCard[0]"));
+
+    const auto keep_clear = [&](const std::string& what, const QRectF& place) {
+      for (const auto& [name, control] : controls) {
+        EXPECT_FALSE(control.intersects(place.adjusted(0.5, 0.5, -0.5, -0.5)))
+            << name.toStdString() << " over " << what;
+      }
+    };
+    const QSizeF window = driver.window().size();
+    for (Field field = 0; field < kFieldCount; ++field) {
+      const Pose pose = FieldPose(field);
+      const float width = field % kFieldsPerSide == 0 ? kFieldDepth : kFieldWidth;
+      const glm::vec3 one =
+          pose.position + pose.rotation * glm::vec3(-width, 0, -kFieldDepth) / 2.0f;
+      const glm::vec3 other =
+          pose.position + pose.rotation * glm::vec3(width, 0, kFieldDepth) / 2.0f;
+      keep_clear("Field " + std::to_string(field),
+                 OnScreen(scene, window, glm::min(one, other), glm::max(one, other)));
+    }
+    for (const Seat seat : kSeats) {
+      constexpr glm::vec3 kReach{0.5f, 0, 0.5f};
+      const glm::vec3 foot = scene.Player[seat].pose().position;
+      keep_clear("chip " + std::to_string(seat),
+                 OnScreen(scene, window, foot - kReach, foot + kReach + kChipHeight * kUp));
+    }
   }
 }
 

@@ -38,6 +38,24 @@ TEST(Hud, Trouble) {
   Shoot(driver.Run(4), "debt");
 }
 
+/// From above, with chips on the far row, as the turn passes to a long name and then to a player on
+/// holidays.
+TEST(Hud, TopView) {
+  Seating seating = InPictureLanguage(Humans(4));
+  seating.settings.view = CameraView::kTopView;
+  Table table{seating};
+  Furnish(table);
+  table.state().players.PlayerName[2] = "Maximilian Wolkenstein";
+  table.scene().PlayerInfo[2].PlayerName.SetText("Maximilian Wolkenstein");
+  table.Place(2, 40).Place(3, kHolidaysField, 3).Place(4, 40);
+  WindowDriver driver{table};
+  Shoot(driver.Run(4), "top");
+  table.SkipTurn();
+  Shoot(driver.Run(0.5f), "top-banner");
+  table.SkipTurn();
+  Shoot(driver.Run(0.5f), "top-holidays");
+}
+
 /// The most that the panel and the plates ever hold, in each view.
 TEST(Hud, Full) {
   Table table{InPictureLanguage(WithComputers(Teams(5), {2, 4}))};
