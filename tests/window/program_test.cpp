@@ -32,24 +32,27 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
   }
 }
 
+/// Opens the window on the screen of that size, and expects it there at that size.
+void ExpectOpening(QSize screen_size, QSize window_size) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const auto screen = std::ranges::find(screens, screen_size, &QScreen::size);
+  ASSERT_NE(screen, screens.end());
+  GameWindow game;
+  game.window().setScreen(*screen);
+  game.Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window()));
+  EXPECT_EQ(game.window().screen(), *screen);
+  EXPECT_EQ(game.window().size(), window_size);
+  EXPECT_TRUE((*screen)->availableGeometry().contains(game.window().frameGeometry()));
+}
+
 TEST(Program, OpensAtItsOwnSizeWhereTheScreenHasRoomAndOtherwiseFillsTheRoom) {
-  const struct {
-    QSize screen;
-    QSize window;
-  } cases[] = {{{1920, 1200}, {1280, 720}}, {{800, 360}, {800, 360}}};
-  for (const auto& [screen_size, window_size] : cases) {
-    SCOPED_TRACE(testing::Message() << screen_size.width() << " by " << screen_size.height());
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const auto screen = std::ranges::find(screens, screen_size, &QScreen::size);
-    ASSERT_NE(screen, screens.end());
-    GameWindow game;
-    game.window().setScreen(*screen);
-    game.Open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window()));
-    EXPECT_EQ(game.window().screen(), *screen);
-    EXPECT_EQ(game.window().size(), window_size);
-    EXPECT_TRUE((*screen)->availableGeometry().contains(game.window().frameGeometry()));
+  {
+    SCOPED_TRACE("a desktop");
+    ExpectOpening({1920, 1200}, {1280, 720});
   }
+  SCOPED_TRACE("a phone");
+  ExpectOpening({800, 360}, {800, 360});
 }
 
 TEST(Program, FollowsTheDeviceThroughALoadAndBackToTheFirstScreen) {

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "support/crowded_board.h"
 #include "support/table.h"
@@ -123,23 +124,26 @@ QRectF OnScreen(const BoardScene& scene, QSizeF window, glm::vec3 low, glm::vec3
   const float ratio = static_cast<float>(window.width() / window.height());
   const glm::mat4 lens =
       glm::perspective(glm::radians(scene.FieldOfView.value()), ratio, 1.0f, 500.0f);
-  QRectF seen;
-  for (const glm::vec3 corner :
-       {low, high, glm::vec3(low.x, low.y, high.z), glm::vec3(high.x, low.y, low.z),
-        glm::vec3(low.x, high.y, low.z), glm::vec3(high.x, high.y, low.z),
-        glm::vec3(low.x, high.y, high.z), glm::vec3(high.x, low.y, high.z)}) {
-    const glm::vec4 clip =
-        lens * glm::vec4(glm::inverse(eye.rotation) * (corner - eye.position), 1);
-    const QPointF at{(1 + clip.x / clip.w) / 2 * window.width(),
-                     (1 - clip.y / clip.w) / 2 * window.height()};
-    seen = seen.isNull() ? QRectF(at, at) : seen.united(QRectF(at, at));
+  glm::vec2 least(std::numeric_limits<float>::max());
+  glm::vec2 most(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 point{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                          corner & 4 ? high.z : low.z};
+    const glm::vec4 clip = lens * glm::vec4(glm::inverse(eye.rotation) * (point - eye.position), 1);
+    const glm::vec2 at = (glm::vec2(1, -1) * glm::vec2(clip) / clip.w + 1.0f) / 2.0f *
+                         glm::vec2(window.width(), window.height());
+    least = glm::min(least, at);
+    most = glm::max(most, at);
   }
-  return seen;
+  return {QPointF(least.x, least.y), QPointF(most.x, most.y)};
 }
 
-/// Whatever the overlay of the game paints, with its place in the window as far as it is not cut.
-std::vector<std::pair<QString, QRectF>> Painted(QQuickItem* root) {
-  std::vector<std::pair<QString, QRectF>> painted;
+using Painted = std::vector<std::pair<QString, QRectF>>;
+
+/// What a layer of the board screen paints, each with its place in the window as far as nothing
+/// cuts it off, and named by the objects that it stands for.
+Painted PaintedBy(QQuickItem* root) {
+  Painted painted;
   for (std::vector open{root}; !open.empty();) {
     QQuickItem* item = open.back();
     open.pop_back();
@@ -157,66 +161,76 @@ std::vector<std::pair<QString, QRectF>> Painted(QQuickItem* root) {
   return painted;
 }
 
+/// The layer whose object has that name, or whose type has.
+QQuickItem* Layer(QQuickItem* root, const QString& name) {
+  for (std::vector open{root}; !open.empty();) {
+    QQuickItem* item = open.back();
+    open.pop_back();
+    if (item->objectName() == name ||
+        QString(item->metaObject()->className()).startsWith(name + "_QMLTYPE")) {
+      return item;
+    }
+    for (QQuickItem* child : item->childItems()) open.push_back(child);
+  }
+  return nullptr;
+}
+
+void ExpectClear(const Painted& controls, const std::string& what, const QRectF& place) {
+  for (const auto& [name, control] : controls) {
+    EXPECT_FALSE(control.intersects(place.adjusted(0.5, 0.5, -0.5, -0.5)))
+        << name.toStdString() << " over " << what;
+  }
+}
+
+/// Every Field and chip, as the turn passes to a player on holidays who holds a card.
+void ExpectTheBoardClearFromAbove(QSize size) {
+  Seating seating = Humans(5);
+  seating.settings.view = CameraView::kTopView;
+  Table table{seating};
+  table.Place(2, kHolidaysField, 3).Hold(2, 19).Place(3, 40).Place(4, 40).Place(5, 63);
+  BoardScene& scene = table.scene();
+  WindowDriver driver{table, size};
+  table.SkipTurn();
+  // The last throw stays in words until the next.
+  scene.dicesText.SetText("6 + 5 = 11");
+  driver.Run(0.45f);
+
+  Painted controls;
+  for (const char* layer : {"GameInterface", "TopButtons"}) {
+    QQuickItem* root = Layer(driver.window().contentItem(), layer);
+    ASSERT_TRUE(root) << layer;
+    std::ranges::move(PaintedBy(root), std::back_inserter(controls));
+  }
+  for (const char* name : {"ChangeTurn", "Stopturn", "Interface[2].ChanceCard[0]", "dicesText"}) {
+    EXPECT_TRUE(std::ranges::any_of(controls,
+                                    [&](const auto& control) {
+                                      return control.first.contains(QString(" in ") + name +
+                                                                    " in ");
+                                    }))
+        << name << " is not shown";
+  }
+
+  const QSizeF window = driver.window().size();
+  for (Field field = 0; field < kFieldCount; ++field) {
+    const Pose pose = FieldPose(field);
+    const float width = field % kFieldsPerSide == 0 ? kFieldDepth : kFieldWidth;
+    const glm::vec3 one = pose.position + pose.rotation * glm::vec3(-width, 0, -kFieldDepth) / 2.0f;
+    const glm::vec3 other = pose.position + pose.rotation * glm::vec3(width, 0, kFieldDepth) / 2.0f;
+    ExpectClear(controls, "Field " + std::to_string(field),
+                OnScreen(scene, window, glm::min(one, other), glm::max(one, other)));
+  }
+  for (const Seat seat : kSeats) {
+    constexpr glm::vec3 kReach{0.5f, 0, 0.5f};
+    const glm::vec3 foot = scene.Player[seat].pose().position;
+    ExpectClear(controls, "chip " + std::to_string(seat),
+                OnScreen(scene, window, foot - kReach, foot + kReach + kChipHeight * kUp));
+  }
+}
+
 TEST(TopView, ShowsEveryFieldAndChipClearOfTheControlsAndTheBanner) {
   for (const QSize size : {kPhone, kDesktop, QSize(1920, 1080), QSize(1024, 768)}) {
     SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height());
-    Seating seating = Humans(5);
-    seating.settings.view = CameraView::kTopView;
-    Table table{seating};
-    // The second player, next to play, is on holidays with a card that ends them.
-    table.Place(2, kHolidaysField, 3).Hold(2, 19).Place(3, 40).Place(4, 40).Place(5, 63);
-    BoardScene& scene = table.scene();
-    WindowDriver driver{table, size};
-    table.SkipTurn();
-    driver.Run(0.45f);
-
-    std::vector<std::pair<QString, QRectF>> controls;
-    for (const char* layer : {"GameInterface", "TopButtons"}) {
-      QQuickItem* root = nullptr;
-      for (std::vector open{driver.window().contentItem()}; !root && !open.empty();) {
-        QQuickItem* item = open.back();
-        open.pop_back();
-        const QString type = item->metaObject()->className();
-        if (item->objectName() == layer || type.startsWith(QString(layer) + "_QMLTYPE")) {
-          root = item;
-        }
-        for (QQuickItem* child : item->childItems()) open.push_back(child);
-      }
-      ASSERT_TRUE(root) << layer;
-      std::ranges::move(Painted(root), std::back_inserter(controls));
-    }
-    const auto shows = [&](const char* name) {
-      return std::ranges::any_of(controls, [&](const auto& control) {
-        return control.first.contains(QString(" in ") + name);
-      });
-    };
-    ASSERT_TRUE(shows("ChangeTurn"));
-    ASSERT_TRUE(shows("Stopturn"));
-    ASSERT_TRUE(shows("Interface[2].ChanceCard[0]"));
-
-    const auto keep_clear = [&](const std::string& what, const QRectF& place) {
-      for (const auto& [name, control] : controls) {
-        EXPECT_FALSE(control.intersects(place.adjusted(0.5, 0.5, -0.5, -0.5)))
-            << name.toStdString() << " over " << what;
-      }
-    };
-    const QSizeF window = driver.window().size();
-    for (Field field = 0; field < kFieldCount; ++field) {
-      const Pose pose = FieldPose(field);
-      const float width = field % kFieldsPerSide == 0 ? kFieldDepth : kFieldWidth;
-      const glm::vec3 one =
-          pose.position + pose.rotation * glm::vec3(-width, 0, -kFieldDepth) / 2.0f;
-      const glm::vec3 other =
-          pose.position + pose.rotation * glm::vec3(width, 0, kFieldDepth) / 2.0f;
-      keep_clear("Field " + std::to_string(field),
-                 OnScreen(scene, window, glm::min(one, other), glm::max(one, other)));
-    }
-    for (const Seat seat : kSeats) {
-      constexpr glm::vec3 kReach{0.5f, 0, 0.5f};
-      const glm::vec3 foot = scene.Player[seat].pose().position;
-      keep_clear("chip " + std::to_string(seat),
-                 OnScreen(scene, window, foot - kReach, foot + kReach + kChipHeight * kUp));
-    }
+    ExpectTheBoardClearFromAbove(size);
   }
 }
 
