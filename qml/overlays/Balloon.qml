@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Corvanta
 
 // Words in a bubble with a pointer. It takes no input.
@@ -8,6 +9,9 @@ Rectangle {
     property alias text: words.text
     // Where the pointer leaves the bubble's edge.
     property point point
+    // A tipped pointer runs from there to `tip`, however far that is.
+    property bool tipped: false
+    property point tip
 
     implicitWidth: Math.ceil(natural.advanceWidth) + 2 * words.padding + 2
     implicitHeight: words.implicitHeight
@@ -39,6 +43,7 @@ Rectangle {
 
     Pointer {
         z: -1
+        visible: !balloon.tipped
         anchors.centerIn: pointer
         anchors.alignWhenCentered: false
         scale: 1.27
@@ -48,9 +53,38 @@ Rectangle {
     Pointer {
         id: pointer
 
+        visible: !balloon.tipped
         x: balloon.point.x - width / 2
         y: balloon.point.y - height / 2
         color: balloon.color
+    }
+
+    // Its base lies inside the bubble, which hides the base's rim.
+    Shape {
+        id: tail
+
+        readonly property real length: Math.max(1, Math.hypot(balloon.tip.x - balloon.point.x, balloon.tip.y - balloon.point.y))
+        // Half the base, across the pointer's way.
+        readonly property real acrossX: -9 * (balloon.tip.y - balloon.point.y) / length
+        readonly property real acrossY: 9 * (balloon.tip.x - balloon.point.x) / length
+        readonly property real inwardX: -6 * (balloon.tip.x - balloon.point.x) / length
+        readonly property real inwardY: -6 * (balloon.tip.y - balloon.point.y) / length
+
+        z: -1
+        anchors.fill: parent
+        visible: balloon.tipped
+
+        ShapePath {
+            strokeColor: Theme.brassDark
+            strokeWidth: 2
+            fillColor: balloon.color
+            joinStyle: ShapePath.RoundJoin
+            startX: balloon.point.x + tail.inwardX + tail.acrossX
+            startY: balloon.point.y + tail.inwardY + tail.acrossY
+
+            PathLine { x: balloon.tip.x; y: balloon.tip.y }
+            PathLine { x: balloon.point.x + tail.inwardX - tail.acrossX; y: balloon.point.y + tail.inwardY - tail.acrossY }
+        }
     }
 
     Caption {

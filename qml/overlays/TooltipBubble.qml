@@ -39,6 +39,8 @@ Reveal {
             visible: index === bubble.place?.shape
             text: bubble.node.text
             point: Qt.point(bubble.place?.pointX ?? 0, bubble.place?.pointY ?? 0)
+            tip: Qt.point(bubble.place?.tipX ?? 0, bubble.place?.tipY ?? 0)
+            tipped: true
             color: "#fff3c4"
         }
     }

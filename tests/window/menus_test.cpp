@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/posix/posix_files.h"
@@ -120,26 +124,121 @@ TEST(Menus, AFreeGameIsSetUpByTypingAndTapping) {
   EXPECT_EQ(state.chips.position[thrower], state.turn.dice1 + state.turn.dice2);
 }
 
-TEST(Menus, EveryTooltipStandsBesideItsControlOnAPhone) {
-  std::set<int> seen;
-  TourTooltips(Language::kRu, kPhone, [&](WindowDriver& driver, BoardScene& scene) {
-    std::vector<QRectF> taken;
-    for (int number = 1; number <= kTooltipCount; ++number) {
-      const Tooltip& tooltip = scene.help[number];
-      if (!tooltip.shown()) continue;
-      SCOPED_TRACE(number);
-      seen.insert(number);
-      const auto bubble = driver.PlaceOf(tooltip);
-      const auto control = driver.PlaceOf(*scene.Find(tooltip.Anchor.text()));
-      ASSERT_TRUE(bubble && control);
-      EXPECT_TRUE(QRectF({0, 0}, kPhone).contains(*bubble));
-      EXPECT_TRUE(bubble->adjusted(-20, -20, 20, 20).intersects(*control));
-      for (const QRectF& other : taken) EXPECT_FALSE(bubble->intersects(other));
-      EXPECT_FALSE(bubble->intersects(*control));
-      taken.insert(taken.end(), {*bubble, *control});
+/// Whether the item is of the QML type, or of one built on it.
+bool IsA(const QQuickItem& item, std::string_view type) {
+  for (const QMetaObject* meta = item.metaObject(); meta; meta = meta->superClass()) {
+    const std::string_view name = meta->className();
+    if (name == type || name.starts_with(std::string(type) + "_QMLTYPE")) return true;
+  }
+  return false;
+}
+
+bool Drawn(const QQuickItem& item) {
+  return item.isVisible() && item.opacity() > 0 && item.width() > 0 && item.height() > 0;
+}
+
+QRectF BoxOf(const QQuickItem& item) { return item.mapRectToScene({{0, 0}, item.size()}); }
+
+/// Words, that is; an icon is a picture.
+bool IsText(const QQuickItem& item) {
+  return (IsA(item, "QQuickText") || IsA(item, "QQuickTextInput")) && !IsA(item, "Icon");
+}
+
+/// Every text under the item.
+void CollectTexts(const QQuickItem& item, std::vector<QRectF>& boxes) {
+  if (!item.isVisible() || item.opacity() == 0) return;
+  if (IsText(item) && !item.property("text").toString().isEmpty()) boxes.push_back(BoxOf(item));
+  for (const QQuickItem* child : item.childItems()) CollectTexts(*child, boxes);
+}
+
+/// What a tooltip must leave readable wherever it stands: every control, every text with a number
+/// in it, and the turn banner. The 3D board is free space.
+void CollectKept(const QQuickItem& item, std::vector<QRectF>& boxes) {
+  if (!item.isVisible() || item.opacity() == 0 || IsA(item, "World") || IsA(item, "Tooltips")) {
+    return;
+  }
+  const bool control =
+      !item.objectName().isEmpty() && (IsA(item, "QQuickMouseArea") || IsA(item, "InputBox") ||
+                                       IsA(item, "GameToggle") || IsA(item, "GameSlider"));
+  const bool figure =
+      IsText(item) && item.property("text").toString().contains(QRegularExpression("\\d"));
+  if (IsA(item, "TurnBanner")) {
+    boxes.push_back(BoxOf(*item.childItems().front()));
+  } else if (Drawn(item) && (control || figure)) {
+    boxes.push_back(BoxOf(item));
+  }
+  for (const QQuickItem* child : item.childItems()) CollectKept(*child, boxes);
+}
+
+/// The topmost visible item that passes the test.
+const QQuickItem* Find(const QQuickItem& item, const std::function<bool(const QQuickItem&)>& test) {
+  if (!item.isVisible()) return nullptr;
+  if (test(item)) return &item;
+  const QList<QQuickItem*> children = item.childItems();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (const QQuickItem* found = Find(**child, test)) return found;
+  }
+  return nullptr;
+}
+
+/// The words of the window that holds the control.
+std::vector<QRectF> ExplainedTexts(const QQuickItem* control) {
+  while (control && !IsA(*control, "Glass")) control = control->parentItem();
+  std::vector<QRectF> boxes;
+  if (control) CollectTexts(*control, boxes);
+  return boxes;
+}
+
+double Apart(const QRectF& a, const QRectF& b) {
+  const double x = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
+  const double y = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
+  return std::hypot(x, y);
+}
+
+TEST(Menus, EveryTooltipLeavesTheTableReadable) {
+  // A tooltip may point from some way off, where there is no room beside its control.
+  constexpr double kFarthest = 170;
+  for (const Language language : {Language::kRu, Language::kEn}) {
+    for (const QSize size : {kPhone, kDesktop}) {
+      SCOPED_TRACE(testing::Message()
+                   << size.width() << "x" << size.height() << " " << static_cast<int>(language));
+      std::set<int> seen;
+      TourTooltips(language, size, [&](WindowDriver& driver, BoardScene& scene) {
+        const QQuickItem& root = *driver.window().contentItem();
+        const QQuickItem* canvas =
+            Find(root, [](const QQuickItem& item) { return IsA(item, "UnitCanvas"); });
+        ASSERT_TRUE(canvas);
+        std::vector<QRectF> kept;
+        CollectKept(root, kept);
+        std::vector<QRectF> taken;
+        for (int number = 1; number <= kTooltipCount; ++number) {
+          const Tooltip& tooltip = scene.help[number];
+          if (!tooltip.shown()) continue;
+          SCOPED_TRACE(number);
+          seen.insert(number);
+          const QString anchor = QString::fromStdString(tooltip.Anchor.text());
+          const auto bubble = driver.PlaceOf(tooltip);
+          const QQuickItem* control =
+              Find(root, [&](const QQuickItem& item) { return item.objectName() == anchor; });
+          ASSERT_TRUE(bubble && control);
+          // Rounding may let a bubble touch what it keeps clear of.
+          const QRectF inside = bubble->adjusted(1, 1, -1, -1);
+          EXPECT_TRUE(QRectF({0, 0}, size).contains(*bubble));
+          EXPECT_LE(Apart(*bubble, BoxOf(*control)), kFarthest * canvas->scale());
+          std::vector<QRectF> clear = ExplainedTexts(control);
+          clear.insert(clear.end(), kept.begin(), kept.end());
+          clear.insert(clear.end(), taken.begin(), taken.end());
+          clear.push_back(BoxOf(*control));
+          for (const QRectF& box : clear) {
+            EXPECT_FALSE(inside.intersects(box)) << "it covers " << box.x() << "," << box.y() << " "
+                                                 << box.width() << "x" << box.height();
+          }
+          taken.insert(taken.end(), {*bubble, BoxOf(*control)});
+        }
+      });
+      EXPECT_EQ(seen.size(), kTooltipCount);
     }
-  });
-  EXPECT_EQ(seen.size(), kTooltipCount);
+  }
 }
 
 TEST(Menus, ATooltipGoesWhenItsControlIsFoldedAway) {
