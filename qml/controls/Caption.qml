@@ -1,8 +1,8 @@
 import QtQuick
 import Corvanta
 
-// Plain text. Given too little room it shrinks, and then elides. With a `node` it shows that
-// label's text without its padding.
+// Plain text. Given too little room it shrinks, though never below the tiny size, and then
+// elides. With a `node` it shows that label's text without its padding.
 Text {
     property SceneObject node
     property int size: Theme.body
@@ -17,7 +17,7 @@ Text {
     font.bold: bold
     font.hintingPreference: Font.PreferNoHinting
     fontSizeMode: Text.Fit
-    minimumPixelSize: Math.min(size, Math.max(Theme.tiny - 1, 0.6 * size))
+    minimumPixelSize: Math.min(size, Math.max(Theme.tiny, 0.6 * size))
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
 }

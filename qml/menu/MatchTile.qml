@@ -85,13 +85,15 @@ GameButton {
     Caption {
         id: name
 
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 2 }
-        height: tile.height > 100 ? 36 : 28
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 2 }
+        // The picture gives way to the name, which is read first.
+        height: tile.height > 100 ? 36 : 32
         text: Labels[tile.node.sprite]
-        size: tile.height > 100 ? Theme.small : Theme.tiny
+        size: tile.height > 100 ? Theme.small : Theme.tiny + 1
         bold: true
         color: tile.textColor
-        font.family: Theme.narrow
+        // The longest word takes the whole width of a tile on a phone.
+        font { family: Theme.narrow; letterSpacing: -0.3 }
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
     }

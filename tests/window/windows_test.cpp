@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QJSValue>
+#include <QQuickItem>
+#include <cmath>
+
 #include "support/bare_stage.h"
 #include "support/table.h"
 #include "ui/text_manager.h"
@@ -183,6 +187,104 @@ TEST(MainCard, HasRoomForEveryTextOnAPhone) {
         check();
       }
     }
+  }
+}
+
+/// Whether the item is of the QML type, or of one built on it.
+bool IsA(const QQuickItem& item, std::string_view type) {
+  for (const QMetaObject* meta = item.metaObject(); meta; meta = meta->superClass()) {
+    const std::string_view name = meta->className();
+    if (name == type || name.starts_with(std::string(type) + "_QMLTYPE")) return true;
+  }
+  return false;
+}
+
+struct Smallest {
+  double pixels = 1000;
+  std::string text;
+};
+
+/// The smallest words drawn on the screen, in window pixels, after every scaling and after a
+/// text has shrunk to fit. Icons are pictures, and the prints on the 3D board do not count.
+void FindSmallest(const QQuickItem& item, const QRectF& screen, Smallest& smallest) {
+  if (!item.isVisible() || item.opacity() == 0 || IsA(item, "World")) return;
+  const bool text = IsA(item, "QQuickText") && !IsA(item, "Icon");
+  const bool input = IsA(item, "QQuickTextInput");
+  const QString words = item.property("text").toString().trimmed();
+  const QRectF box = item.mapRectToScene({{0, 0}, item.size()});
+  if ((text || input) && !words.isEmpty() && box.intersects(screen)) {
+    const int size = text
+                         ? item.property("fontInfo").value<QJSValue>().property("pixelSize").toInt()
+                         : item.property("font").value<QFont>().pixelSize();
+    const QPointF unit = item.mapToScene({0, 1}) - item.mapToScene({0, 0});
+    const double pixels = size * std::hypot(unit.x(), unit.y());
+    if (pixels < smallest.pixels) smallest = {pixels, words.toStdString()};
+  }
+  for (const QQuickItem* child : item.childItems()) FindSmallest(*child, screen, smallest);
+}
+
+constexpr double kSmallestPixels = 11;
+
+void ExpectReadable(WindowDriver& driver, std::string_view screen) {
+  Smallest smallest;
+  driver.Run(1).Picture();
+  FindSmallest(*driver.window().contentItem(), QRectF({0, 0}, driver.window().size()), smallest);
+  // A hair below the size is the rounding of a scale.
+  EXPECT_GE(smallest.pixels, kSmallestPixels - 0.01) << screen << ": " << smallest.text;
+}
+
+TEST(Type, EveryTextOfTheCardsAndWindowsOnAPhoneIsLargeEnoughToRead) {
+  for (const Language language : {Language::kRu, Language::kEn}) {
+    Seating seating = Humans(5);
+    seating.settings.language = language;
+    {
+      Table table{seating};
+      WindowDriver driver{table, kPhone};
+      table.Give(1, {1, 2, 17}).LandOn(kWheat);
+      ExpectReadable(driver, "deed");
+      driver.Click(table.scene().MainCard).Settle();
+      ExpectReadable(driver, "half price");
+      driver.Click(table.scene().Auction).Settle();
+      table.Move(OperationType::kAuctionBid, 1200);
+      ExpectReadable(driver, "auction");
+    }
+    {
+      Table table{seating};
+      WindowDriver driver{table, kPhone};
+      table.Give(2, {22}).SetGold(2, 50).LandOn(22);
+      ExpectReadable(driver, "gold deed");
+      table.TapCard();
+      ExpectReadable(driver, "gold buy-out");
+    }
+    Table table{seating};
+    WindowDriver driver{table, kPhone};
+    table.Found(1, 5).GiveGroup(1, 6).Give(1, {22}).SetCheques(1, 5000).SetGold(1, 100).OpenFirm(6);
+    ExpectReadable(driver, "organization");
+    driver.Click(table.scene().FirmInterface.Firm[1]).Settle();
+    ExpectReadable(driver, "organization deed");
+  }
+}
+
+TEST(Type, EveryTextOfTheMenusOnAPhoneIsLargeEnoughToRead) {
+  for (const Language language : {Language::kRu, Language::kEn}) {
+    {
+      Handset handset{Settings{.language = language}, 1};
+      WindowDriver driver{handset, kPhone};
+      ExpectReadable(driver.Run(2), "title");
+      driver.Click(handset.menu().Title.MultiGame).Run(3);
+      ExpectReadable(driver, "lobby");
+    }
+    Seating seating = Humans(2);
+    seating.settings.language = language;
+    Table table{seating};
+    BoardScene& scene = table.scene();
+    WindowDriver driver{table, kPhone};
+    table.Give(2, {4, 12, 13}).Give(1, {1, 2});
+    ExpectReadable(driver.Click(scene.MainMenuButton), "game menu");
+    driver.Click(scene.Menu.Resume).Click(scene.TradeButton).Settle();
+    ExpectReadable(driver, "deal partners");
+    driver.Click(scene.TradeInterface.PlayerButton[2]).Settle();
+    ExpectReadable(driver, "deal");
   }
 }
 
