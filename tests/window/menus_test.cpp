@@ -175,8 +175,8 @@ const QQuickItem* Find(const QQuickItem& item, const std::function<bool(const QQ
   if (!item.isVisible()) return nullptr;
   if (test(item)) return &item;
   const QList<QQuickItem*> children = item.childItems();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (const QQuickItem* found = Find(**child, test)) return found;
+  for (qsizetype child = children.size(); child-- > 0;) {
+    if (const QQuickItem* found = Find(*children[child], test)) return found;
   }
   return nullptr;
 }
@@ -195,46 +195,55 @@ double Apart(const QRectF& a, const QRectF& b) {
   return std::hypot(x, y);
 }
 
-TEST(Menus, EveryTooltipLeavesTheTableReadable) {
+void ExpectUncovered(const QRectF& bubble, const std::vector<QRectF>& boxes) {
+  // Rounding may let a bubble touch what it keeps clear of.
+  const QRectF inside = bubble.adjusted(1, 1, -1, -1);
+  for (const QRectF& box : boxes) {
+    EXPECT_FALSE(inside.intersects(box))
+        << "it covers " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+  }
+}
+
+/// Checks each tooltip on the screen, and notes which they are.
+void ExpectTooltipsClear(WindowDriver& driver, BoardScene& scene, std::set<int>& seen) {
   // A tooltip may point from some way off, where there is no room beside its control.
   constexpr double kFarthest = 170;
+  const QQuickItem& root = *driver.window().contentItem();
+  const QQuickItem* canvas =
+      Find(root, [](const QQuickItem& item) { return IsA(item, "UnitCanvas"); });
+  ASSERT_TRUE(canvas);
+  std::vector<QRectF> kept;
+  CollectKept(root, kept);
+  std::vector<QRectF> taken;
+  for (int number = 1; number <= kTooltipCount; ++number) {
+    const Tooltip& tooltip = scene.help[number];
+    if (!tooltip.shown()) continue;
+    SCOPED_TRACE(number);
+    seen.insert(number);
+    const QString anchor = QString::fromStdString(tooltip.Anchor.text());
+    const auto bubble = driver.PlaceOf(tooltip);
+    const QQuickItem* control =
+        Find(root, [&](const QQuickItem& item) { return item.objectName() == anchor; });
+    ASSERT_TRUE(bubble && control);
+    EXPECT_TRUE(QRectF({0, 0}, driver.window().size()).contains(*bubble));
+    EXPECT_LE(Apart(*bubble, BoxOf(*control)), kFarthest * canvas->scale());
+    std::vector<QRectF> clear = ExplainedTexts(control);
+    clear.insert(clear.end(), kept.begin(), kept.end());
+    clear.insert(clear.end(), taken.begin(), taken.end());
+    clear.push_back(BoxOf(*control));
+    ExpectUncovered(*bubble, clear);
+    taken.insert(taken.end(), {*bubble, BoxOf(*control)});
+  }
+}
+
+TEST(Menus, EveryTooltipLeavesTheTableReadable) {
   for (const Language language : {Language::kRu, Language::kEn}) {
     for (const QSize size : {kPhone, kDesktop}) {
       SCOPED_TRACE(testing::Message()
                    << size.width() << "x" << size.height() << " " << static_cast<int>(language));
       std::set<int> seen;
       TourTooltips(language, size, [&](WindowDriver& driver, BoardScene& scene) {
-        const QQuickItem& root = *driver.window().contentItem();
-        const QQuickItem* canvas =
-            Find(root, [](const QQuickItem& item) { return IsA(item, "UnitCanvas"); });
-        ASSERT_TRUE(canvas);
-        std::vector<QRectF> kept;
-        CollectKept(root, kept);
-        std::vector<QRectF> taken;
-        for (int number = 1; number <= kTooltipCount; ++number) {
-          const Tooltip& tooltip = scene.help[number];
-          if (!tooltip.shown()) continue;
-          SCOPED_TRACE(number);
-          seen.insert(number);
-          const QString anchor = QString::fromStdString(tooltip.Anchor.text());
-          const auto bubble = driver.PlaceOf(tooltip);
-          const QQuickItem* control =
-              Find(root, [&](const QQuickItem& item) { return item.objectName() == anchor; });
-          ASSERT_TRUE(bubble && control);
-          // Rounding may let a bubble touch what it keeps clear of.
-          const QRectF inside = bubble->adjusted(1, 1, -1, -1);
-          EXPECT_TRUE(QRectF({0, 0}, size).contains(*bubble));
-          EXPECT_LE(Apart(*bubble, BoxOf(*control)), kFarthest * canvas->scale());
-          std::vector<QRectF> clear = ExplainedTexts(control);
-          clear.insert(clear.end(), kept.begin(), kept.end());
-          clear.insert(clear.end(), taken.begin(), taken.end());
-          clear.push_back(BoxOf(*control));
-          for (const QRectF& box : clear) {
-            EXPECT_FALSE(inside.intersects(box)) << "it covers " << box.x() << "," << box.y() << " "
-                                                 << box.width() << "x" << box.height();
-          }
-          taken.insert(taken.end(), {*bubble, BoxOf(*control)});
-        }
+        ExpectTooltipsClear(driver, scene, seen);
       });
       EXPECT_EQ(seen.size(), kTooltipCount);
     }
