@@ -16,6 +16,7 @@ constexpr Field kWheat = 4;  ///< Costs 200.
 constexpr Field kChanceField = 14;
 constexpr int kInheritanceCard = 0;
 constexpr int kFreeChoiceCard = 9;
+constexpr int kHolidaysAreOverCard = 19;
 
 /// Five humans at the smallest screen, where one thing is likeliest to lie over another.
 struct Windows : testing::Test {
@@ -255,6 +256,14 @@ TEST(Type, EveryTextOfTheCardsAndWindowsOnAPhoneIsLargeEnoughToRead) {
       ExpectReadable(driver, "gold deed");
       table.TapCard();
       ExpectReadable(driver, "gold buy-out");
+    }
+    {
+      Table table{seating};
+      WindowDriver driver{table, kPhone};
+      table.Give(1, {1, 2, 17, 21, 24}).Hold(1, kHolidaysAreOverCard);
+      ExpectReadable(driver.Click(table.scene().Interface[1].PlayerButton), "panel");
+      table.Stack(Deck::kChance, kFreeChoiceCard).LandOn(kChanceField).TapCard();
+      ExpectReadable(driver, "drawn card");
     }
     Table table{seating};
     WindowDriver driver{table, kPhone};
