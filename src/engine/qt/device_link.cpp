@@ -1,5 +1,7 @@
 #include "engine/qt/device_link.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +15,17 @@ constexpr int kTickMilliseconds = 1000 / Clock::kTicksPerSecond;
 /// A scene that has stood still this long gets its ticks in batches, so the processor can sleep.
 constexpr qint64 kTicksBeforeDozing = 3 * Clock::kTicksPerSecond;
 constexpr int kDozeMilliseconds = 4 * kTickMilliseconds;
+
+/// What the game frees lies scattered through the allocator's arenas, one for each thread that
+/// draws or plays, and glibc hands back only what lies at the top of each. So while the scene
+/// changes, the free pages go back to the system this often, and once more when it comes to rest.
+constexpr qint64 kTicksBetweenTrims = 10 * Clock::kTicksPerSecond;
+
+void GiveBackFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -57,6 +70,10 @@ void DeviceLink::CatchUp() {
 void DeviceLink::ChoosePace() {
   const qint64 revision = window_.view().revision();
   if (std::exchange(seen_revision_, revision) != revision) last_active_tick_ = ticks_;
+  if (last_active_tick_ > last_trim_tick_ && ticks_ - last_trim_tick_ >= kTicksBetweenTrims) {
+    last_trim_tick_ = ticks_;
+    GiveBackFreeMemory();
+  }
   const bool dozing = ticks_ - last_active_tick_ > kTicksBeforeDozing;
   const int interval = dozing ? kDozeMilliseconds : kTickMilliseconds;
   if (interval != timer_.interval()) timer_.setInterval(interval);

@@ -33,6 +33,7 @@ class DeviceLink : public QObject {
   qint64 ticks_ = 0;
   qint64 seen_revision_ = 0;
   qint64 last_active_tick_ = 0;
+  qint64 last_trim_tick_ = 0;
 };
 
 }  // namespace corvanta
