@@ -1,8 +1,10 @@
 // The window at 1280x720 with software OpenGL, by the wall clock.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
@@ -10,6 +12,8 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/figure.h"
 #include "engine/qt/device_link.h"
@@ -20,6 +24,9 @@
 
 namespace corvanta {
 namespace {
+
+/// Long enough to show a steady growth. A developer may ask for more: `window_bench 30`.
+constexpr double kLongPlayMinutes = 5;
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -52,13 +59,13 @@ class Showing : public QObject {
   std::function<void()> on_frame;
 
  private:
-  QtAudio audio_;  ///< Silent here, but it takes its time and memory.
   GameWindow window_;
   DeviceLink link_;
 };
 
 bool MeasureOpening(double launch) {
-  Handset handset{RegularsSettings(), 1};
+  QtAudio audio;  // Silent here, but it takes its time and memory.
+  Handset handset{RegularsSettings(), 1, {.audio = &audio}};
   Showing showing{handset};
   showing.AwaitPicture();
   bool met = Report("window: first picture, s", Now() - launch, Bar::kUnder, 1.5);
@@ -127,6 +134,7 @@ bool MeasureRest(Showing& showing) {
 }
 
 bool MeasurePlay() {
+  const QtAudio audio;  // Silent here, but it takes its time and memory.
   Table table{Humans(kMaxSeats)};
   Crowd(table);
   Showing showing{table};
@@ -141,22 +149,105 @@ bool MeasurePlay() {
          met;
 }
 
+double ResidentMegabytes() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) throw Violation("the resident memory cannot be read");
+  const long pages = statm.readAll().split(' ').value(1).toLong();
+  return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The least-squares slope of the resident memory, in MB a minute.
+double Slope(const std::vector<std::pair<double, double>>& samples) {
+  double time = 0;
+  double memory = 0;
+  for (const auto& [minute, megabytes] : samples) {
+    time += minute;
+    memory += megabytes;
+  }
+  const auto count = static_cast<double>(samples.size());
+  time /= count;
+  memory /= count;
+  double covariance = 0;
+  double variance = 0;
+  for (const auto& [minute, megabytes] : samples) {
+    covariance += (minute - time) * (megabytes - memory);
+    variance += (minute - time) * (minute - time);
+  }
+  return covariance / variance;
+}
+
+/// From the title, through the pages, to a game of four computers, as a player would go.
+void StartComputersGame(Handset& handset) {
+  if (handset.menu().Title.LocalGame.Tap()) Wait(2000);
+  if (!handset.menu().LocalEnter.NewGame.Tap()) throw Violation("no new game can be chosen");
+  while (!handset.device().game()) Wait(1);
+  Wait(1000);
+  handset.SetUpAndStart({true, true, true, true});
+}
+
+/// Four computers play at the top speed, game after game, with the camera following the chips. The
+/// memory of the first minute is left aside; its growth over the rest is scaled to an hour.
+bool MeasureLongPlay(double minutes) {
+  constexpr double kSettlingMinutes = 1;
+  constexpr int kSampleMilliseconds = 5000;
+  QtAudio audio;
+  Settings settings = RegularsSettings();
+  settings.speed = Settings::kMaxSpeed;
+  Handset handset{settings, 1, {.audio = &audio}};
+  Showing showing{handset};
+  showing.AwaitPicture();
+  Wait(1000);
+  const double start = Now();
+  std::vector<std::pair<double, double>> samples;
+  int games = 0;
+  for (double minute = 0; minute < minutes; minute = (Now() - start) / 60) {
+    if (!handset.device().game()) {
+      StartComputersGame(handset);
+      ++games;
+    } else if (handset.scene().EndMenu.shown()) {
+      handset.scene().EndMenu.EndExit.Tap();
+    }
+    Wait(kSampleMilliseconds);
+    handset.log.lines.clear();
+    if (minute < kSettlingMinutes) continue;
+    samples.emplace_back(minute, ResidentMegabytes());
+    if (samples.size() % 12 == 1) {
+      std::printf("  at %4.1f minutes: %.0f MB\n", minute, samples.back().second);
+      std::fflush(stdout);
+    }
+  }
+  if (samples.size() < 3) throw Violation("the game has not run long enough to be measured");
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double settled = samples.front().second;
+  const double growth = 100 * Slope(samples) * (60 - kSettlingMinutes) / settled;
+  std::printf("window: %.1f minutes of play, %d game(s), from %.0f MB to %.0f MB\n", minutes, games,
+              settled, samples.back().second);
+  const bool met = Report("window: peak memory through a long game, MB",
+                          static_cast<double>(usage.ru_maxrss) / 1024, Bar::kUnder, 400);
+  return Report("window: memory growth over an hour of play, %", growth, Bar::kUnder, 5) && met;
+}
+
 }  // namespace
 }  // namespace corvanta
 
-/// Each measurement runs in a fresh process, which is told when it was launched.
+/// Each measurement runs in a fresh process, which is told when it was launched. The one argument
+/// that a developer may give is the minutes of the long play.
 int main(int argc, char** argv) {
   using namespace corvanta;
-  if (argc == 1) {
+  if (argc <= 2) {
+    const QString minutes = argc == 2 ? argv[1] : QString::number(kLongPlayMinutes);
     int status = 0;
-    for (const char* part : {"opening", "play"}) {
+    for (const char* part : {"opening", "play", "long"}) {
       const VirtualDisplay display;
-      if (QProcess::execute(argv[0], {part, QString::number(Now(), 'f')}) != 0) status = 1;
+      if (QProcess::execute(argv[0], {part, QString::number(Now(), 'f'), minutes}) != 0) status = 1;
     }
     return status;
   }
   GameWindow::Prepare();
   const QGuiApplication application(argc, argv);
-  const bool opening = argv[1] == std::string("opening");
-  return (opening ? MeasureOpening(QString(argv[2]).toDouble()) : MeasurePlay()) ? 0 : 1;
+  const std::string part = argv[1];
+  if (part == "opening") return MeasureOpening(QString(argv[2]).toDouble()) ? 0 : 1;
+  if (part == "play") return MeasurePlay() ? 0 : 1;
+  return MeasureLongPlay(QString(argv[3]).toDouble()) ? 0 : 1;
 }

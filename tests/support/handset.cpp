@@ -70,7 +70,7 @@ Settings RegularsSettings() {
 Handset::Handset(const std::optional<Settings>& settings, std::uint64_t seed, Parts parts)
     : platform_{parts.files ? *parts.files : files,
                 preferences,
-                audio,
+                parts.audio ? *parts.audio : audio,
                 physics_,
                 log,
                 parts.rooms ? *parts.rooms : own_network_.AddClient()},

@@ -37,6 +37,8 @@ class Handset {
     Files* files = nullptr;
     /// A network of its own unless given.
     RoomClient* rooms = nullptr;
+    /// Recorded in `audio` unless given.
+    AudioOutput* audio = nullptr;
   };
 
   /// Without `settings` it starts from whatever its files hold.
