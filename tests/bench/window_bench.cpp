@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -26,7 +27,7 @@ namespace corvanta {
 namespace {
 
 /// Long enough to show a steady growth. A developer may ask for more: `window_bench 30`.
-constexpr double kLongPlayMinutes = 5;
+constexpr double kLongPlayMinutes = 6;
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -186,9 +187,10 @@ void StartComputersGame(Handset& handset) {
 }
 
 /// Four computers play at the top speed, game after game, with the camera following the chips. The
-/// memory of the first minute is left aside; its growth over the rest is scaled to an hour.
+/// first third of the play, and at most five minutes, builds what a game builds once; the growth of
+/// the memory over the rest is scaled to an hour.
 bool MeasureLongPlay(double minutes) {
-  constexpr double kSettlingMinutes = 1;
+  const double settling = std::min(5.0, minutes / 3);
   constexpr int kSampleMilliseconds = 5000;
   QtAudio audio;
   Settings settings = RegularsSettings();
@@ -209,7 +211,7 @@ bool MeasureLongPlay(double minutes) {
     }
     Wait(kSampleMilliseconds);
     handset.log.lines.clear();
-    if (minute < kSettlingMinutes) continue;
+    if (minute < settling) continue;
     samples.emplace_back(minute, ResidentMegabytes());
     if (samples.size() % 12 == 1) {
       std::printf("  at %4.1f minutes: %.0f MB\n", minute, samples.back().second);
@@ -220,7 +222,7 @@ bool MeasureLongPlay(double minutes) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const double settled = samples.front().second;
-  const double growth = 100 * Slope(samples) * (60 - kSettlingMinutes) / settled;
+  const double growth = 100 * Slope(samples) * (60 - settling) / settled;
   std::printf("window: %.1f minutes of play, %d game(s), from %.0f MB to %.0f MB\n", minutes, games,
               settled, samples.back().second);
   const bool met = Report("window: peak memory through a long game, MB",
