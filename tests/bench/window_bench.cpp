@@ -27,7 +27,7 @@ namespace corvanta {
 namespace {
 
 /// Long enough to show a steady growth. A developer may ask for more: `window_bench 30`.
-constexpr double kLongPlayMinutes = 6;
+constexpr double kLongPlayMinutes = 12;
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -187,8 +187,9 @@ void StartComputersGame(Handset& handset) {
 }
 
 /// Four computers play at the top speed, game after game, with the camera following the chips. The
-/// first third of the play, and at most five minutes, builds what a game builds once; the growth of
-/// the memory over the rest is scaled to an hour.
+/// memory five minutes in, or a third of the way in a shorter run, is the reference. The growth is
+/// what the memory has added by the last minute, and what it would add until an hour at the rate of
+/// the last third: a first use of something that builds it once shows as a step, a leak as a rate.
 bool MeasureLongPlay(double minutes) {
   const double settling = std::min(5.0, minutes / 3);
   constexpr int kSampleMilliseconds = 5000;
@@ -222,9 +223,18 @@ bool MeasureLongPlay(double minutes) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const double settled = samples.front().second;
-  const double growth = 100 * Slope(samples) * (60 - settling) / settled;
+  const auto third = static_cast<std::ptrdiff_t>(samples.size() / 3);
+  const std::vector last_third(samples.end() - std::max<std::ptrdiff_t>(third, 2), samples.end());
+  constexpr std::ptrdiff_t kSamplesAMinute = 60'000 / kSampleMilliseconds;
+  double reached = 0;
+  const auto last_minute = std::min(kSamplesAMinute, third + 1);
+  for (auto sample = samples.end() - last_minute; sample != samples.end(); ++sample) {
+    reached += sample->second / static_cast<double>(last_minute);
+  }
+  const double rate = std::max(0.0, Slope(last_third));
+  const double growth = 100 * (reached - settled + rate * (60 - samples.back().first)) / settled;
   std::printf("window: %.1f minutes of play, %d game(s), from %.0f MB to %.0f MB\n", minutes, games,
-              settled, samples.back().second);
+              settled, reached);
   const bool met = Report("window: peak memory through a long game, MB",
                           static_cast<double>(usage.ru_maxrss) / 1024, Bar::kUnder, 400);
   return Report("window: memory growth over an hour of play, %", growth, Bar::kUnder, 5) && met;
