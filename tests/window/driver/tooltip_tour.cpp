@@ -81,6 +81,14 @@ void TourTooltips(Language language, QSize size,
     WindowDriver driver{table, size};
     TourTurns({driver, table.scene(), visit}, table);
   }
+  // The first rent can be that of a Gold Field, whose card is taller and comes with a buy-out.
+  {
+    Table table{seating};
+    table.state().match.h[1] = true;
+    table.Give(2, {kGoldField}).LandOn(kGoldField);
+    WindowDriver driver{table, size};
+    Guide{driver, table.scene(), visit}.Await(11);
+  }
   // A first whole group in one of the far columns has a tooltip of its own.
   Table table{seating};
   table.state().match.h[1] = true;
