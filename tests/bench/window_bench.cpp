@@ -26,8 +26,9 @@
 namespace corvanta {
 namespace {
 
-/// Long enough to show a steady growth. A developer may ask for more: `window_bench 30`.
-constexpr double kLongPlayMinutes = 12;
+/// Long enough to show the steps that the memory takes after the first minutes. A developer may ask
+/// for a shorter run: `window_bench 12`.
+constexpr double kLongPlayMinutes = 30;
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
