@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <QQuickWindow>
+
 #include <algorithm>
 #include <utility>
 
@@ -21,7 +23,12 @@ constexpr int kDozeMilliseconds = 4 * kTickMilliseconds;
 /// changes, the free pages go back to the system this often, and once more when it comes to rest.
 constexpr qint64 kTicksBetweenTrims = 10 * Clock::kTicksPerSecond;
 
-void GiveBackFreeMemory() {
+/// Every screen that has once been drawn, such as a deal or an auction, leaves its graphics
+/// pipelines cached, and a software renderer keeps the code that it compiled for each of them: some
+/// megabytes a screen. So the caches go with the free pages. What is still on the screen has its
+/// pipelines built again for the next frame, which makes that frame some 15 ms longer.
+void GiveBackFreeMemory(QQuickWindow& window) {
+  window.releaseResources();
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
@@ -72,7 +79,7 @@ void DeviceLink::ChoosePace() {
   if (std::exchange(seen_revision_, revision) != revision) last_active_tick_ = ticks_;
   if (last_active_tick_ > last_trim_tick_ && ticks_ - last_trim_tick_ >= kTicksBetweenTrims) {
     last_trim_tick_ = ticks_;
-    GiveBackFreeMemory();
+    GiveBackFreeMemory(window_.window());
   }
   const bool dozing = ticks_ - last_active_tick_ > kTicksBeforeDozing;
   const int interval = dozing ? kDozeMilliseconds : kTickMilliseconds;
