@@ -17,6 +17,18 @@ Window {
         value: Theme.scaleFor(window.width, window.height)
     }
 
+    // The 3D world lies under the screen "game". It is built with the first game and kept for
+    // the next, hidden in between: a world built anew holds its graphics memory while the old
+    // world's is still being given back, which would double the largest share of it.
+    Loader {
+        anchors.fill: parent
+        active: false
+        visible: Scene.name === "game"
+        sourceComponent: World {}
+        onVisibleChanged: if (visible) active = true
+        Component.onCompleted: if (visible) active = true
+    }
+
     Loader {
         readonly property var screens: ({
                 "startMenu": "menu/MenuScreen.qml",

@@ -1,12 +1,9 @@
 import QtQuick
 import Corvanta
 
-// The scene "game", bottom to top. The 3D world is drawn in pixels, so it lies under the canvas.
+// The scene "game", bottom to top, over the 3D world that the window keeps beneath it. The world
+// is drawn in pixels, so it lies under the canvas.
 Item {
-    World {
-        anchors.fill: parent
-    }
-
     UnitCanvas {
         Hud {}
         Windows {}

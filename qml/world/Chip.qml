@@ -72,7 +72,7 @@ QtObject {
     }
 
     Behavior on fall {
-        enabled: chip.pawn.growth === 1
+        enabled: chip.pawn.growth === 1 && Scene.name === "game"
 
         NumberAnimation {
             duration: Theme.gameTime(2)

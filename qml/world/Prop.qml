@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Corvanta
 
 // One copy of a model in a Crowd. It springs up when it is shown, and shrinks away when hidden.
 InstanceListEntry {
@@ -13,8 +14,11 @@ InstanceListEntry {
     scale: size.times(growth)
     customData: Qt.vector4d(tint.r, tint.g, tint.b, tint.a)
 
+    // The world outlives a game, and the next game's props stand at once as it opens.
     Behavior on growth {
         id: spring
+
+        enabled: Scene.name === "game"
 
         NumberAnimation {
             duration: 380
