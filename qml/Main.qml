@@ -17,16 +17,25 @@ Window {
         value: Theme.scaleFor(window.width, window.height)
     }
 
-    // The 3D world lies under the screen "game". It is built with the first game and kept for
-    // the next, hidden in between: a world built anew holds its graphics memory while the old
-    // world's is still being given back, which would double the largest share of it.
+    // The 3D world lies under the screen "game". It is built once, in the background while the
+    // curtain hides the first game's screen, and kept hidden between games. Built in one go with
+    // the screen, or anew for each game, it would take its graphics memory while the last
+    // screen's, or the old world's, was still being given back.
     Loader {
+        id: world
+
+        readonly property bool wanted: Scene.name === "game"
+        readonly property bool building: wanted && status !== Loader.Ready
+
+        objectName: "World"
         anchors.fill: parent
         active: false
-        visible: Scene.name === "game"
+        asynchronous: true
+        visible: wanted && status === Loader.Ready
         sourceComponent: World {}
-        onVisibleChanged: if (visible) active = true
-        Component.onCompleted: if (visible) active = true
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        onLoaded: if (wanted) lift.restart()
     }
 
     Loader {
@@ -62,7 +71,12 @@ Window {
         target: Scene
 
         function onReplaced() {
-            lift.restart();
+            if (world.building) {
+                lift.stop();
+                curtain.opacity = 1;
+            } else {
+                lift.restart();
+            }
         }
     }
 

@@ -52,8 +52,9 @@ class Showing : public QObject {
     link_.Start();
   }
 
-  /// The second frame from now is the first that is sure to have been begun after now.
+  /// The second frame after the window has settled is the first that is sure to show it all.
   void AwaitPicture() {
+    while (!window_.settled()) Wait(1);
     for (const int enough = frames + 2; frames < enough;) Wait(1);
   }
 

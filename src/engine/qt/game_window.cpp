@@ -17,6 +17,20 @@ Singleton* InstanceOf(QQmlEngine& engine, const char* name) {
 
 }  // namespace
 
+Incubation::Incubation() {
+  // Long enough to build the world in a fraction of a second, short enough to keep taps alive.
+  constexpr int kSliceMilliseconds = 20;
+  slices_.setInterval(0);
+  QObject::connect(&slices_, &QTimer::timeout, [this] {
+    incubateFor(kSliceMilliseconds);
+    if (incubatingObjectCount() == 0) slices_.stop();
+  });
+}
+
+void Incubation::incubatingObjectCountChanged(int count) {
+  if (count > 0 && !slices_.isActive()) slices_.start();
+}
+
 void GameWindow::Prepare() {
   // Subpixel antialiasing leaves coloured fringes on text that moves, fades or turns.
   qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
@@ -28,14 +42,28 @@ void GameWindow::Prepare() {
 }
 
 GameWindow::GameWindow() {
+  engine_.setIncubationController(&incubation_);
   engine_.addImportPath("qrc:/");
   engine_.addImageProvider("emoji", new EmojiProvider);
   engine_.load("qrc:/Corvanta/Main.qml");
   window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
   if (!window_) qFatal("The game's QML does not load");
   window_->setIcon(QIcon(":/icon.png"));
+  world_ = window_->findChild<QObject*>("World");
+  if (!world_) qFatal("The game's QML has no place for the world");
   view_ = InstanceOf<SceneView>(engine_, "Scene");
   labels_ = InstanceOf<Labels>(engine_, "Labels");
+}
+
+bool GameWindow::settled() const {
+  // The Loader's status Loading.
+  constexpr int kLoading = 2;
+  return world_->property("status").toInt() != kLoading;
+}
+
+void GameWindow::Settle() {
+  // A Loader told to stop loading in the background finishes the load there and then.
+  if (!settled()) world_->setProperty("asynchronous", false);
 }
 
 void GameWindow::Open() {

@@ -64,6 +64,8 @@ void WindowDriver::Tick() {
     handset_->Tick();
     link_->Sync();
   }
+  // The world stands at once, so that the animations run as they would after its build.
+  game_window_.Settle();
   animations_.Tick();
 }
 
@@ -131,6 +133,7 @@ std::string WindowDriver::TextOf(const Node& node) {
 QImage WindowDriver::Picture() {
   if (link_) link_->Sync();
   game_window_.view().Flush();
+  game_window_.Settle();
   return window().grabWindow();
 }
 
