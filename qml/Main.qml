@@ -46,6 +46,8 @@ Window {
 
         anchors.fill: parent
         focus: true
+        // Out of the way while the world is built, so that no frame is spent on it.
+        visible: !world.building
         source: screens[Scene.name] ?? ""
     }
 

@@ -19,7 +19,7 @@ Singleton* InstanceOf(QQmlEngine& engine, const char* name) {
 
 Incubation::Incubation() {
   // Long enough to build the world in a fraction of a second, short enough to keep taps alive.
-  constexpr int kSliceMilliseconds = 20;
+  constexpr int kSliceMilliseconds = 50;
   slices_.setInterval(0);
   QObject::connect(&slices_, &QTimer::timeout, [this] {
     incubateFor(kSliceMilliseconds);
