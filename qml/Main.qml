@@ -18,9 +18,9 @@ Window {
     }
 
     // The 3D world lies under the screen "game". It is built once, in the background while the
-    // curtain hides the first game's screen, and kept hidden between games. Built in one go with
-    // the screen, or anew for each game, it would take its graphics memory while the last
-    // screen's, or the old world's, was still being given back.
+    // curtain hides the first game, and kept hidden between games. Built in one go with the screen
+    // it took some 40 MB more at its peak, and built anew for each game it held the old world's
+    // graphics memory while the new world's was taken.
     Loader {
         id: world
 
