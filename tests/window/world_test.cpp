@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
+#include "scene/menu_scene.h"
 #include "support/crowded_board.h"
 #include "support/table.h"
 #include "window/driver/window_driver.h"
@@ -96,6 +97,17 @@ TEST_F(World, AnOwnersPlaqueFollowsAPledgeAndANewOwner) {
   driver.Run(1);
   EXPECT_LT(plaque().value(), 50);
   EXPECT_LT(paper().value(), 0.8 * clean);
+}
+
+TEST(KeptWorld, TheNextGameOpensOnAWorldThatShowsNothingOfTheLast) {
+  BareStage next;
+  const QImage expected = WindowDriver{next.scene, next.stage.texts, kPhone}.Run(3).Picture();
+
+  CrowdedBoard last;
+  MenuScene menu;
+  WindowDriver driver{last.scene, last.stage.texts, kPhone};
+  driver.Run(1).Show(menu).Run(1).Show(next.scene).Run(3);
+  EXPECT_EQ(driver.Picture(), expected);
 }
 
 TEST(BoardFace, NoLetteringOverflowsItsPlaceInEitherLanguage) {

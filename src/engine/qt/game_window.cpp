@@ -18,7 +18,8 @@ Singleton* InstanceOf(QQmlEngine& engine, const char* name) {
 }  // namespace
 
 Incubation::Incubation() {
-  // Long enough to build the world in a fraction of a second, short enough to keep taps alive.
+  // Long enough to build the world in about a second, short enough for the game's clock and sound
+  // to keep their pace. In shorter slices it took longer; in slices of 150 ms its peak was higher.
   constexpr int kSliceMilliseconds = 50;
   slices_.setInterval(0);
   QObject::connect(&slices_, &QTimer::timeout, [this] {

@@ -10,8 +10,8 @@
 
 namespace corvanta {
 
-/// Builds what QML builds in the background in slices of a few milliseconds, one after another
-/// while there is something to build, whether frames are being drawn or not.
+/// Builds what QML builds in the background in slices, one after another while there is something
+/// to build, whether frames are being drawn or not.
 class Incubation : public QQmlIncubationController {
  public:
   Incubation();

@@ -38,6 +38,11 @@ WindowDriver::WindowDriver(Scene& scene, const Texts& texts, QSize size) {
   Open();
 }
 
+WindowDriver& WindowDriver::Show(Scene& scene) {
+  game_window_.view().Show(scene);
+  return *this;
+}
+
 void WindowDriver::Open() {
   window().show();
   window().requestActivate();

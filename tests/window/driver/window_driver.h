@@ -27,6 +27,9 @@ class WindowDriver {
   /// Shows a scene that the test sets by hand.
   WindowDriver(Scene& scene, const Texts& texts, QSize size = kDesktop);
 
+  /// Shows another scene that the test sets by hand, as a device shows its next one.
+  WindowDriver& Show(Scene& scene);
+
   /// Lets real seconds pass.
   WindowDriver& Run(float seconds);
   /// Lets time pass until a human is asked to move.
