@@ -56,11 +56,7 @@ GameWindow::GameWindow() {
   labels_ = InstanceOf<Labels>(engine_, "Labels");
 }
 
-bool GameWindow::settled() const {
-  // The Loader's status Loading.
-  constexpr int kLoading = 2;
-  return world_->property("status").toInt() != kLoading;
-}
+bool GameWindow::settled() const { return !world_->property("building").toBool(); }
 
 void GameWindow::Settle() {
   // A Loader told to stop loading in the background finishes the load there and then.
