@@ -1,5 +1,6 @@
 import QtQuick
 import Corvanta
+import "sight.js" as Sight
 
 // What stands round the edges of the board throughout a game.
 Reveal {
@@ -18,11 +19,8 @@ Reveal {
         const eye = Scene.node("Camera");
         if (eye.sprite !== "Top")
             return Qt.rect(0, 0, 0, 0);
-        const focal = height / 2 / Math.tan(Scene.node("FieldOfView").value * Math.PI / 360);
-        const toCanvas = (x, z) => {
-            const seen = eye.rotation.inverted().times(Qt.vector3d(x, 0, z).minus(eye.position));
-            return Qt.point(width / 2 - focal * seen.x / seen.z, height / 2 + focal * seen.y / seen.z);
-        };
+        const fieldOfView = Scene.node("FieldOfView").value;
+        const toCanvas = (x, z) => Sight.toCanvas(eye, fieldOfView, width, height, Qt.vector3d(x, 0, z));
         const inner = Measures.side / 2 - Measures.fieldDepth;
         const one = toCanvas(-inner, -inner);
         const other = toCanvas(inner, inner);

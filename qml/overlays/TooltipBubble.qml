@@ -8,7 +8,7 @@ Reveal {
 
     property var place: null
 
-    // The shapes that its text can take: ordinary, narrow and wide.
+    // The shapes that its text can take: ordinary, narrow, wide and narrowest.
     function sizes(): var {
         return Array.from({ length: shapes.count }, (_, index) => {
             const shape = shapes.itemAt(index);
@@ -28,7 +28,7 @@ Reveal {
     Repeater {
         id: shapes
 
-        model: bubble.visible ? [224, 156, 380] : []
+        model: bubble.visible ? [224, 156, 380, 120] : []
 
         Balloon {
             required property int index

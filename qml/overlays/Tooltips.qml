@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta
 import "placement.js" as Placement
+import "../board/sight.js" as Sight
 
 // The first-time tooltips. They take no input, and follow their controls as those move.
 Item {
@@ -28,30 +29,83 @@ Item {
     }
 
     function boxOfItem(item: Item): var {
-        const box = mapFromItem(item, 0, 0, item.width, item.height);
+        return boxIn(item, 0, 0, item.width, item.height);
+    }
+
+    function boxIn(item: Item, x: real, y: real, width: real, height: real): var {
+        const box = mapFromItem(item, x, y, width, height);
         return { x: Math.round(box.x), y: Math.round(box.y), width: Math.round(box.width), height: Math.round(box.height) };
     }
 
-    // A control stands for a scene object, and a figure is a text with a number in it: a balance,
+    // What a text's words take of its box, which may be wider or taller.
+    function wordsOf(item: Item): var {
+        const text = item as Text;
+        if (!text)
+            return boxOfItem(item);
+        const roomX = text.width - text.leftPadding - text.rightPadding;
+        const roomY = text.height - text.topPadding - text.bottomPadding;
+        const width = Math.min(roomX, text.contentWidth);
+        const height = Math.min(roomY, text.contentHeight);
+        const alignX = text.horizontalAlignment;
+        const alignY = text.verticalAlignment;
+        const x = text.leftPadding + (alignX === Text.AlignRight ? roomX - width : alignX === Text.AlignHCenter ? (roomX - width) / 2 : 0);
+        const y = text.topPadding + (alignY === Text.AlignBottom ? roomY - height : alignY === Text.AlignVCenter ? (roomY - height) / 2 : 0);
+        return boxIn(item, x, y, width, height);
+    }
+
+    // A control is whatever a tap reaches, and a figure is a text with a number in it: a balance,
     // the dice, a price or an amount.
     function isKept(item: Item): bool {
-        const control = item as MouseArea || item as InputBox || item as GameToggle || item as GameSlider;
-        if (control && item.objectName !== "")
+        if (item as TapArea || item as InputBox || item as GameToggle || item as GameSlider)
             return true;
         return !!(item as Text || item as TextInput) && !(item as Icon) && /\d/.test(item.text);
     }
 
-    // What no bubble may hide: every control and figure on the screen, and the turn banner. The
-    // board and the bubbles themselves are free space.
+    // Items that are kept whole: the players' plates, and the status with the dice label.
+    function keptParts(item: Item): var {
+        if (item as PlayerPlate)
+            return [item];
+        if (item as TurnBanner)
+            return [item.children[0]];
+        if (item as StatusStrip)
+            return Array.from(item.children[0].children).filter(part => part.visible);
+        return null;
+    }
+
+    // In the top view, the chips on the board, which stand low.
+    function chipBoxes(): var {
+        const eye = Scene.node("Camera");
+        if (eye.sprite !== "Top")
+            return [];
+        const fieldOfView = Scene.node("FieldOfView").value;
+        const radius = 0.9;
+        return Scene.family("Player", 1, 5).filter(chip => chip.shown).map(chip => {
+            const at = chip.position;
+            const corners = [];
+            for (const dx of [-radius, radius]) {
+                for (const dz of [-radius, radius]) {
+                    for (const dy of [0, Measures.chipHeight / 2])
+                        corners.push(Sight.toCanvas(eye, fieldOfView, width, height, at.plus(Qt.vector3d(dx, dy, dz))));
+                }
+            }
+            return Sight.boxAround(corners);
+        });
+    }
+
+    // What no tooltip may hide, neither with its bubble nor with its pointer: every control and
+    // figure on the screen, the players' plates, the status and the turn banner, and in the top view
+    // the chips. The rest of the board and the tooltips themselves are free space. The tests ask
+    // the same.
     function keptBoxes(): var {
-        const boxes = [];
+        const boxes = chipBoxes();
         const visit = item => {
             if (!item.visible || item.opacity === 0 || item === tips || item as World)
                 return;
-            if (item as TurnBanner)
-                boxes.push(boxOfItem(item.children[0]));
+            const parts = keptParts(item);
+            if (parts)
+                parts.forEach(part => boxes.push(boxOfItem(part)));
             else if (item.width > 0 && item.height > 0 && isKept(item))
-                boxes.push(boxOfItem(item));
+                boxes.push(wordsOf(item));
             for (let child = 0; child < item.children.length; ++child)
                 visit(item.children[child]);
         };
@@ -70,7 +124,7 @@ Item {
                 return;
             // An icon is a picture.
             if ((item as Text || item as TextInput) && !(item as Icon) && item.text !== "")
-                boxes.push(boxOfItem(item));
+                boxes.push(wordsOf(item));
             for (let child = 0; child < item.children.length; ++child)
                 visit(item.children[child]);
         };
@@ -86,20 +140,31 @@ Item {
         return { index, sizes: bubble.sizes(), target, kept: target ? explainedBoxes(anchor) : [] };
     }
 
+    // What one tooltip must leave clear, besides the other tooltips: for the tests.
+    function clearanceOf(index: int): var {
+        const wish = wishOf(index);
+        return wish.target ? keptBoxes().concat(wish.kept, [wish.target]) : [];
+    }
+
+    // Bubbles already on the screen keep their places; a newcomer that finds no room waits, unseen,
+    // until one of them has gone.
     function arrange() {
         const wishes = nodes.map((_, index) => wishOf(index)).filter(wish => wish.target);
+        const drawn = wish => (bubbles.itemAt(wish.index) as TooltipBubble).place !== null;
+        const settled = wishes.filter(drawn);
+        const ordered = settled.concat(wishes.filter(wish => !drawn(wish)));
         const kept = wishes.length > 0 ? keptBoxes() : [];
         const avoided = landmarks.map(boxOf).filter(box => box);
         const screen = { width, height };
         const before = situation;
-        situation = JSON.stringify([wishes, kept, avoided, screen]);
+        situation = JSON.stringify([ordered, kept, avoided, screen]);
         if (situation === before)
             return;
-        const places = wishes.length > 0 ? Placement.arrange(wishes, screen, kept, avoided) : [];
+        const places = ordered.length > 0 ? Placement.arrange(ordered, settled.length, screen, kept, avoided) : [];
         nodes.forEach((tip, index) => {
             // A bubble whose control has been folded away has no place.
             if (tip.shown)
-                bubbles.itemAt(index).place = places[wishes.findIndex(wish => wish.index === index)] ?? null;
+                bubbles.itemAt(index).place = places[ordered.findIndex(wish => wish.index === index)] ?? null;
         });
     }
 

@@ -7,6 +7,7 @@ const farthest = 170;  // From the box to the bubble, where there is not.
 const margin = 4;  // From the bubble to the screen's edge.
 const corner = 20;  // From the bubble's corner to its pointer, at the least.
 const spacing = 16;  // Between the places tried further afield.
+const baseHalf = 9;  // Half the pointer's base, as the bubble draws it.
 
 function clamp(value, low, high) {
     return Math.max(low, Math.min(high, value));
@@ -22,10 +23,6 @@ function covered(place, boxes) {
     return boxes.reduce((sum, box) => sum + overlap(place, box), 0);
 }
 
-function cheapest(choices) {
-    return choices.reduce((best, choice) => choice.cost < best.cost ? choice : best);
-}
-
 // The two boxes' distance along each axis; 0 where they overlap on it.
 function apart(a, b) {
     return {
@@ -34,8 +31,10 @@ function apart(a, b) {
     };
 }
 
-// The pointer runs from `base`, on the bubble's own edge, to `tip`, just short of the target.
-function pointer(place, target) {
+// The pointer runs from `base`, on the bubble's own edge, to `tip`, just short of the target. It
+// points from the bubble's middle, or with `toward` -1 or 1 to the near or the far end of the
+// target's side.
+function pointer(place, target, toward = 0) {
     const gap = apart(place, target);
     const across = gap.x >= gap.y ? "x" : "y";
     const centreX = place.x + place.width / 2;
@@ -43,8 +42,14 @@ function pointer(place, target) {
     // Along the target's side the tip keeps off its corners.
     const insetX = across === "x" ? 0 : Math.min(8, target.width / 2);
     const insetY = across === "y" ? 0 : Math.min(8, target.height / 2);
-    let tipX = clamp(centreX, target.x + insetX, target.x + target.width - insetX);
-    let tipY = clamp(centreY, target.y + insetY, target.y + target.height - insetY);
+    const lowX = target.x + insetX;
+    const highX = target.x + target.width - insetX;
+    const lowY = target.y + insetY;
+    const highY = target.y + target.height - insetY;
+    const end = (centre, low, high) => toward === 0 ? clamp(centre, low, high)
+        : (centre < (low + high) / 2) === (toward < 0) ? low : high;
+    let tipX = across === "x" ? clamp(centreX, lowX, highX) : end(centreX, lowX, highX);
+    let tipY = across === "y" ? clamp(centreY, lowY, highY) : end(centreY, lowY, highY);
     let baseX = clamp(tipX, place.x + corner, place.x + place.width - corner);
     let baseY = clamp(tipY, place.y + corner, place.y + place.height - corner);
     if (across === "x")
@@ -59,16 +64,23 @@ function pointer(place, target) {
     return { baseX, baseY, tipX, tipY };
 }
 
-// What the pointer covers of the boxes, as a row of small squares.
-function crossed(ray, boxes) {
+// The pointer as a row of squares that cover it, wide at its base and narrow at its tip: a
+// bubble hides what lies under them as much as what lies under itself.
+function pointerPath(ray) {
     const length = Math.hypot(ray.tipX - ray.baseX, ray.tipY - ray.baseY);
-    let sum = 0;
-    for (let along = 4; along < length - 4; along += 6) {
+    const squares = [];
+    for (let along = 0; along < length; along += 3) {
         const x = ray.baseX + (ray.tipX - ray.baseX) * along / length;
         const y = ray.baseY + (ray.tipY - ray.baseY) * along / length;
-        sum += covered({ x: x - 3, y: y - 3, width: 6, height: 6 }, boxes);
+        const half = 1 + baseHalf * (1 - along / length);
+        squares.push({ x: x - half, y: y - half, width: 2 * half, height: 2 * half });
     }
-    return sum;
+    return squares;
+}
+
+// What the pointer covers of the boxes.
+function crossed(ray, boxes) {
+    return pointerPath(ray).reduce((sum, square) => sum + covered(square, boxes), 0);
 }
 
 // Right beside the target. `slide` runs from -1 to 1 along the side.
@@ -96,12 +108,15 @@ function meets(x, y, width, height, boxes) {
 
 // The place that covers nothing of `forbidden` if it can, then least of `avoided`, and then stands
 // nearest its target. Only where there is no room beside the target does it look further afield,
-// coarsely and then finely round the best so far.
+// coarsely and then finely round the best so far. `hides` says that it found no place that covers
+// nothing of `forbidden`.
 function bestPlace(wish, screen, forbidden, avoided) {
     const target = wish.target;
     const kept = forbidden.concat(wish.kept ?? []);
     let best = null;
     let bestCost = Infinity;
+    // The places that the coarse search found with a clear bubble, whatever their pointers cross.
+    const candidates = [];
     const consider = (size, spotX, spotY, onlyClear) => {
         const x = clamp(spotX, margin, screen.width - margin - size.width);
         const y = clamp(spotY, margin, screen.height - margin - size.height);
@@ -111,24 +126,37 @@ function bestPlace(wish, screen, forbidden, avoided) {
         if (distance > farthest)
             return;
         let cost = 4 * Math.abs(distance - reach) + (size.shape === 0 ? 0 : 20);
-        if (cost >= bestCost || onlyClear && meets(x, y, size.width, size.height, kept))
+        if (!onlyClear && cost >= bestCost || onlyClear && meets(x, y, size.width, size.height, kept))
             return;
         const place = { x, y, shape: size.shape, width: size.width, height: size.height, size };
-        cost += 10000 * covered(place, kept) + 10 * covered(place, avoided);
-        if (cost >= bestCost)
+        const hidden = covered(place, kept);
+        cost += 10000 * hidden + 10 * covered(place, avoided);
+        if (!onlyClear && cost >= bestCost)
             return;
-        const ray = pointer(place, target);
-        cost += 1000 * crossed(ray, kept) + crossed(ray, avoided);
+        // Where the pointer from the middle crosses something, it may point along the side.
+        let ray = pointer(place, target);
+        let crossing = crossed(ray, kept);
+        for (const toward of crossing > 0 ? [-1, 1] : []) {
+            const other = pointer(place, target, toward);
+            const otherCrossing = crossed(other, kept);
+            if (otherCrossing < crossing) {
+                ray = other;
+                crossing = otherCrossing;
+            }
+        }
+        cost += 1000 * crossing + crossed(ray, avoided);
+        if (onlyClear)
+            candidates.push({ x, y, size, cost });
         if (cost < bestCost) {
             bestCost = cost;
-            best = Object.assign(place, ray);
+            best = Object.assign(place, ray, { hides: hidden + crossing > 0 });
         }
     };
     for (const size of wish.sizes) {
         for (const spot of besides(target, size))
             consider(size, spot[0], spot[1], false);
     }
-    if (bestCost >= 1000) {
+    if (best.hides) {
         for (const size of wish.sizes) {
             const fromX = Math.max(margin, target.x - farthest - size.width);
             const toX = Math.min(screen.width - margin - size.width, target.x + target.width + farthest);
@@ -139,32 +167,48 @@ function bestPlace(wish, screen, forbidden, avoided) {
                     consider(size, Math.min(x, toX), Math.min(y, toY), true);
             }
         }
-        const coarse = best;
-        for (let dx = -spacing; dx <= spacing; dx += spacing / 4) {
-            for (let dy = -spacing; dy <= spacing; dy += spacing / 4)
-                consider(coarse.size, coarse.x + dx, coarse.y + dy, true);
+        // Round the few best of the coarse places, which may lie a step from a clear one.
+        const coarse = candidates.sort((a, b) => a.cost - b.cost).slice(0, 6);
+        for (const near of coarse) {
+            for (let dx = -spacing; dx <= spacing; dx += spacing / 4) {
+                for (let dy = -spacing; dy <= spacing; dy += spacing / 4)
+                    consider(near.size, near.x + dx, near.y + dy, true);
+            }
         }
     }
     return {
         x: best.x, y: best.y, width: best.width, height: best.height, shape: best.shape, cost: bestCost,
+        hides: best.hides, path: pointerPath(best),
         pointX: best.baseX - best.x, pointY: best.baseY - best.y, tipX: best.tipX - best.x, tipY: best.tipY - best.y
     };
 }
 
 // A place for each wish, which is a `target` box, the `sizes` that its bubble can take, the best
-// first, and perhaps boxes that it must leave `kept` besides those of all. The bubbles choose one
-// after another, and each is tried as the first to choose.
-function arrange(wishes, screen, forbidden, avoided) {
-    return cheapest(wishes.map((_, first) => {
+// first, and perhaps boxes that it must leave `kept` besides those of all. The first `settled`
+// wishes are bubbles already on the screen: they keep their turn and choose first. The others
+// choose one after another, each tried as the first of them. A bubble that finds no place that
+// hides nothing, nor any other bubble or its pointer, waits: its place is null.
+function arrange(wishes, settled, screen, forbidden, avoided) {
+    const newcomers = wishes.length - settled;
+    const orders = newcomers === 0 ? [wishes.map((_, index) => index)]
+        : Array.from({ length: newcomers }, (_, first) => wishes.map((_, index) => index < settled
+            ? index : settled + (index - settled + first) % newcomers));
+    const plans = orders.map(order => {
         const taken = forbidden.concat(wishes.map(wish => wish.target));
-        const plan = { places: [], cost: 0 };
-        for (let turn = 0; turn < wishes.length; ++turn) {
-            const index = (first + turn) % wishes.length;
+        const plan = { places: [], cost: 0, waiting: 0 };
+        for (const index of order) {
             const place = bestPlace(wishes[index], screen, taken, avoided);
-            taken.push(place);
+            if (place.hides) {
+                plan.places[index] = null;
+                ++plan.waiting;
+                continue;
+            }
+            taken.push(place, ...place.path);
             plan.places[index] = place;
             plan.cost += place.cost;
         }
         return plan;
-    })).places;
+    });
+    return plans.reduce((best, plan) => plan.waiting < best.waiting
+        || plan.waiting === best.waiting && plan.cost < best.cost ? plan : best).places;
 }

@@ -1,5 +1,9 @@
 #include "window/driver/tooltip_tour.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "support/table.h"
 
 namespace corvanta {
@@ -9,54 +13,156 @@ constexpr Field kGoldField = 22;
 constexpr Field kPenaltyField = 19;
 constexpr int kIncomeTaxCard = 17;
 constexpr int kHolidaysAreOverCard = 19;
+/// Longer than the way from the title to a page.
+constexpr float kTransitionSeconds = 2;
 
-/// Lets each tooltip come up and settle, has it visited, and lets it go.
-struct Guide {
-  void Await(int tooltip) {
-    for (int waited = 0; waited < 30 && !scene.help[tooltip].shown(); ++waited) driver.Run(0.25f);
-    visit(driver.Run(1).LayOut(), scene);
-  }
-
-  WindowDriver& driver;
-  BoardScene& scene;
-  const std::function<void(WindowDriver&, BoardScene&)>& visit;
-};
-
-void TourSetUp(Guide guide) {
-  for (const int tooltip : {1, 2, 3}) guide.Await(tooltip);
-  guide.driver.Click(guide.scene.StartMenu.EnterButton);
-  for (const int tooltip : {4, 5, 6}) guide.Await(tooltip);
+/// As long as the names that players type.
+std::string LongName(Language language) {
+  return language == Language::kRu ? "Анастасия Ковалевская" : "Maximilian Fairweather";
 }
 
-void TourTurns(Guide guide, Table& table) {
+/// A newcomer's game against the computer, played in the window as he plays it: throws with the
+/// throw button, taps on the cards and buttons. What a tour needs that no first game brings
+/// about soon (a whole group, gold, a held card) is handed to him by hand.
+struct Guide {
+  /// Lets the tooltip come up and settle, and has the screen visited. One that finds no room
+  /// waits for another to go, while its moment lasts: the screen is visited again once it is drawn.
+  void Await(int tooltip) {
+    const Tooltip& tip = scene().help[tooltip];
+    for (int waited = 0; waited < 30 && !tip.shown(); ++waited) driver.Run(0.25f);
+    visit(driver.Run(1).LayOut(), scene());
+    const auto drawn = [&] { return !driver.PlaceOf(tip).value_or(QRectF()).isEmpty(); };
+    if (!tip.shown() || drawn()) return;
+    while (tip.shown() && !drawn()) driver.Run(0.25f).LayOut();
+    if (tip.shown()) visit(driver.Run(0.5f).LayOut(), scene());
+  }
+
+  BoardScene& scene() { return table.scene(); }
+  Seat human() const { return human_seat; }
+  Seat computer() const { return human_seat == 1 ? 2 : 1; }
+  Field Standing() { return table.state().chips.position[human_seat]; }
+
+  /// Throws the faces that bring the human from where he stands to the Field, no double among
+  /// them, with the throw button. Beyond one throw he is first put where one throw will do.
+  void ThrowTo(Field field) {
+    int distance = (field - Standing() + kFieldCount) % kFieldCount;
+    if (distance < 3 || distance > 11) {
+      distance = 3;
+      while (IsStopField(Advance(field, -distance))) ++distance;
+      table.Place(human_seat, Advance(field, -distance));
+    }
+    const int first = std::max(1, distance - 6);
+    table.game().managers().Di.FixNextFaces(first, distance - first);
+    driver.Click(scene().Turn);
+    table.Settle();
+  }
+
+  /// The first free Field of a firm that one throw reaches.
+  Field FreeFieldAhead() {
+    for (int distance = 3; distance <= 11; ++distance) {
+      const Field field = Advance(Standing(), distance);
+      if (KindOf(field) == FieldKind::kFirm && table.Owner(field) == 0 &&
+          GroupOf(field) <= kLastFirmGroup) {
+        return field;
+      }
+    }
+    throw Stall("no free Field is within a throw");
+  }
+
+  /// A group of which nobody holds a Field yet.
+  Group FreeGroup(Group first, Group last) {
+    for (Group group = first; group <= last; ++group) {
+      if (std::ranges::all_of(FieldsOf(group),
+                              [&](Field field) { return table.Owner(field) == 0; }))
+        return group;
+    }
+    throw Stall("every group has been bought into");
+  }
+
+  Table& table;
+  WindowDriver& driver;
+  const std::function<void(WindowDriver&, BoardScene&)>& visit;
+  Seat human_seat = 1;
+};
+
+/// From the first screen of a new device to a game of the human and one computer, at the human's
+/// first throw. The set-up's tooltips are visited on the way when `visiting`.
+Guide StartAsNewcomer(Table& table, WindowDriver& driver, Language language, bool top_view,
+                      const std::function<void(WindowDriver&, BoardScene&)>& visit, bool visiting) {
+  const MenuScene& menu = table.menu();
+  driver.Click(language == Language::kRu ? menu.LanguageEnter.Russian : menu.LanguageEnter.English);
+  driver.Click(table.menu().Title.LocalGame).Run(kTransitionSeconds);
+  driver.Click(table.menu().LocalEnter.NewGame).Run(1);
+  Guide guide{table, driver, visit};
+  SetupMenu& setup = table.scene().StartMenu;
+  if (visiting) {
+    for (const int tooltip : {1, 2, 3}) guide.Await(tooltip);
+  }
+  driver.Type(setup.Entry[1].Input, LongName(language)).Click(setup.EnterButton);
+  if (visiting) {
+    for (const int tooltip : {4, 5, 6}) guide.Await(tooltip);
+  }
+  driver.Click(setup.Entry[2].AIToggle).Run(0.5f).Click(setup.StartButton);
+  table.Settle();
+  driver.Run(1);
+  if (top_view) driver.Click(table.scene().ViewButton.UpButton).Run(1);
+  guide.human_seat = table.state().match.ai[1] ? 2 : 1;
+  return guide;
+}
+
+void TourTurns(Guide guide) {
+  Table& table = guide.table;
+  BoardScene& scene = guide.scene();
+  const Seat human = guide.human();
   guide.Await(7);
-  table.LandOn(7);
-  for (const int tooltip : {8, 9}) guide.Await(tooltip);
-  table.Move(OperationType::kBuyField);
+  const Field bought = guide.FreeFieldAhead();
+  guide.ThrowTo(bought);
+  for (const int tooltip : {8, 9, 10}) guide.Await(tooltip);
+  guide.driver.Click(scene.BuyInterface.Buy);
+  table.Settle();
   guide.Await(18);
 
-  table.EndTurn().LandOn(7);
+  // The computer plays its turn, and the human's next one opens with his first Field.
+  table.EndTurn();
+  for (const int tooltip : {19, 21}) guide.Await(tooltip);
+  const Field own = guide.FreeFieldAhead();
+  table.Give(human, {own}).Move(OperationType::kOpenManagement, bought);
+  guide.Await(26);
+  table.TapCard().Move(OperationType::kCloseManagement);
+  guide.ThrowTo(own);
+  guide.Await(15);
+  table.TapCard().EndTurn();
+
+  const Field rented = guide.FreeFieldAhead();
+  table.Give(guide.computer(), {rented});
+  guide.ThrowTo(rented);
   guide.Await(11);
   table.TapCard().EndTurn();
-  for (const int tooltip : {19, 21}) guide.Await(tooltip);
-  table.Give(1, {12}).Move(OperationType::kOpenManagement, 7);
-  guide.Await(26);
-  table.TapCard().Move(OperationType::kCloseManagement).LandOn(12);
-  guide.Await(15);
 
-  table.TapCard().EndTurn().LandOn(7);
+  const Field pledged = guide.FreeFieldAhead();
+  table.Give(guide.computer(), {pledged}).Pledge({pledged});
+  guide.ThrowTo(pledged);
   guide.Await(16);
-  table.Move(OperationType::kCloseRepurchase).SetGold(1, 25).GiveGroup(1, 3).EndTurn();
+  table.Move(OperationType::kCloseRepurchase).SetGold(human, 25);
+  table.GiveGroup(human, guide.FreeGroup(1, 6)).EndTurn();
   guide.Await(23);
-  table.Hold(1, kHolidaysAreOverCard).LandOn(kHolidaysField);
-  guide.Await(14);
+
+  if (table.Owner(kGoldField) == 0) table.Give(guide.computer(), {kGoldField});
+  guide.ThrowTo(kGoldField);
   table.TapCard();
-  if (table.scene().End.shown()) table.EndTurn();
-  table.Give(1, {kGoldField}).LandOn(kGoldField).TapCard();
   guide.Await(17);
   table.Move(OperationType::kDeclineGoldField).EndTurn();
+
+  // Back from the Holidays with the card that ends them.
+  table.Hold(human, kHolidaysAreOverCard);
+  guide.ThrowTo(kHolidaysField);
+  guide.Await(14);
+  table.TapCard();
+  if (scene.End.shown()) table.EndTurn();
   guide.Await(22);
-  table.Place(1, kStartField).Stack(Deck::kShtraf, kIncomeTaxCard).LandOn(kPenaltyField);
+
+  table.Place(human, kStartField).Stack(Deck::kShtraf, kIncomeTaxCard);
+  guide.ThrowTo(kPenaltyField);
   guide.Await(12);
   table.TapCard();
   guide.Await(13);
@@ -64,40 +170,40 @@ void TourTurns(Guide guide, Table& table) {
 
 }  // namespace
 
-void TourTooltips(Language language, QSize size,
+void TourTooltips(Language language, QSize size, bool top_view,
                   const std::function<void(WindowDriver&, BoardScene&)>& visit) {
-  Seating seating = Humans(2);
-  seating.settings.language = language;
-  seating.settings.nh = false;
+  constexpr std::uint64_t kSeed = 7;
   {
-    Handset handset{seating.settings, 1};
-    handset.OpenLocal(seating.mode);
-    WindowDriver driver{handset, size};
-    TourSetUp({driver, handset.scene(), visit});
-  }
-  {
-    Table table{seating};
-    table.state().match.h[1] = true;
+    Table table{std::nullopt, kSeed};
     WindowDriver driver{table, size};
-    TourTurns({driver, table.scene(), visit}, table);
+    TourTurns(StartAsNewcomer(table, driver, language, top_view, visit, true));
   }
   // The first rent can be that of a Gold Field, whose card is taller and comes with a buy-out.
   {
-    Table table{seating};
-    table.state().match.h[1] = true;
-    table.Give(2, {kGoldField}).LandOn(kGoldField);
+    Table table{std::nullopt, kSeed};
     WindowDriver driver{table, size};
-    Guide{driver, table.scene(), visit}.Await(11);
+    Guide guide = StartAsNewcomer(table, driver, language, top_view, visit, false);
+    table.Give(guide.computer(), {kGoldField});
+    guide.ThrowTo(kGoldField);
+    guide.Await(11);
   }
   // A first whole group in one of the far columns has a tooltip of its own.
-  Table table{seating};
-  table.state().match.h[1] = true;
-  for (const Group group : {1, 2, 3, 4, 5, 6, 7, 8}) {
-    table.game().managers().Inter.Spawn(1, FieldsOf(group)[0], TransferKind::kPurchase);
-  }
-  table.GiveGroup(1, 12).SkipTurn().SkipTurn();
+  Table table{std::nullopt, kSeed};
   WindowDriver driver{table, size};
-  Guide{driver, table.scene(), visit}.Await(24);
+  Guide guide = StartAsNewcomer(table, driver, language, top_view, visit, false);
+  const Group far = guide.FreeGroup(9, kLastFirmGroup);
+  for (Group group = 1, columns = 0; columns < 8; ++group) {
+    if (group == far) continue;
+    for (const Field field : FieldsOf(group)) {
+      if (table.Owner(field) == 0) {
+        table.game().managers().Inter.Spawn(guide.human(), field, TransferKind::kPurchase);
+        ++columns;
+        break;
+      }
+    }
+  }
+  table.GiveGroup(guide.human(), far).SkipTurn();
+  guide.Await(24);
 }
 
 }  // namespace corvanta

@@ -6,9 +6,9 @@
 
 namespace corvanta {
 
-/// Plays as a newcomer until all the tooltips have come up. `visit` is called at each stop, with
-/// the stop's tooltips on the screen.
-void TourTooltips(Language language, QSize size,
+/// Plays as a newcomer on a new device, against the computer, until all the tooltips have come
+/// up; in the top view if asked. `visit` is called at each stop, with the stop's tooltips due.
+void TourTooltips(Language language, QSize size, bool top_view,
                   const std::function<void(WindowDriver&, BoardScene&)>& visit);
 
 }  // namespace corvanta

@@ -31,13 +31,16 @@ TEST(Overlays, SetUp) {
 }
 
 TEST(Overlays, Tooltips) {
-  TourTooltips(PictureLanguage(), kDesktop, [](WindowDriver& driver, BoardScene& scene) {
-    std::string name = "tooltip";
-    for (int tooltip = 1; tooltip <= kTooltipCount; ++tooltip) {
-      if (scene.help[tooltip].shown()) name += '-' + std::to_string(tooltip);
-    }
-    Shoot(driver, name);
-  });
+  for (const bool top_view : {false, true}) {
+    TourTooltips(PictureLanguage(), kDesktop, top_view,
+                 [&](WindowDriver& driver, BoardScene& scene) {
+                   std::string name = top_view ? "tooltip-top" : "tooltip";
+                   for (int tooltip = 1; tooltip <= kTooltipCount; ++tooltip) {
+                     if (scene.help[tooltip].shown()) name += '-' + std::to_string(tooltip);
+                   }
+                   Shoot(driver, name);
+                 });
+  }
 }
 
 TEST(Overlays, Menu) {
