@@ -5,9 +5,15 @@ import Corvanta
 // is drawn in pixels, so it lies under the canvas.
 Item {
     UnitCanvas {
-        Hud {}
+        Hud {
+            id: hud
+        }
+
         Windows {}
         TopButtons {}
-        Overlays {}
+
+        Overlays {
+            middle: hud.middle
+        }
     }
 }

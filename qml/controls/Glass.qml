@@ -7,6 +7,8 @@ Rectangle {
 
     // Whether it keeps taps from what lies under it.
     property bool solid: true
+    // A small panel's shadow would be larger than itself, and dear without a graphics card.
+    property bool shadowed: height > 60
 
     radius: Theme.radius
     color: Theme.glass
@@ -14,9 +16,8 @@ Rectangle {
     border.width: 1
     border.pixelAligned: false
 
-    // A small panel's shadow would be larger than itself, and dear without a graphics card.
     Shadow {
-        visible: glass.height > 60
+        visible: glass.shadowed
     }
 
     MouseArea {

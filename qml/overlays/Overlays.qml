@@ -6,6 +6,8 @@ Item {
     id: overlays
 
     readonly property bool over: Scene.node("EndMenu").shown
+    // The middle of the board in the top view, as the Hud finds it; empty in the other views.
+    property rect middle
 
     anchors.fill: parent
 
@@ -40,10 +42,9 @@ Item {
         Chat {}
     }
 
-    OnDemand {
-        shown: Scene.node("Disconnect").shown && !overlays.over
-
-        DisconnectNotice {}
+    DisconnectNotice {
+        wanted: !overlays.over
+        middle: overlays.middle
     }
 
     Tooltips {}

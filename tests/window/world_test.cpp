@@ -194,10 +194,12 @@ void ExpectClear(const Painted& controls, const std::string& what, const QRectF&
   }
 }
 
-/// Every Field and chip, as the turn passes to a player on holidays who holds a card.
-void ExpectTheBoardClearFromAbove(QSize size) {
+/// Every Field and chip, as the turn passes to a player on holidays who holds a card and another
+/// player leaves. The notices over the board keep inside its ring of Fields.
+void ExpectTheBoardClearFromAbove(QSize size, Language language) {
   Seating seating = Humans(5);
   seating.settings.view = CameraView::kTopView;
+  seating.settings.language = language;
   Table table{seating};
   table.Place(2, kHolidaysField, 3).Hold(2, 19).Place(3, 40).Place(4, 40).Place(5, 63);
   BoardScene& scene = table.scene();
@@ -205,20 +207,24 @@ void ExpectTheBoardClearFromAbove(QSize size) {
   table.SkipTurn();
   // The last throw stays in words until the next.
   scene.dicesText.SetText("6 + 5 = 11");
+  const Texts& texts = table.device().texts();
+  scene.Disconnect.SetText(texts.Player + "Константин Вышеславцевич" + texts.diconnect);
+  scene.Disconnect.Show();
   driver.Run(0.45f);
 
   Painted controls;
-  for (const char* layer : {"GameInterface", "TopButtons"}) {
+  for (const char* layer : {"GameInterface", "TopButtons", "Disconnect"}) {
     QQuickItem* root = Layer(driver.window().contentItem(), layer);
     ASSERT_TRUE(root) << layer;
     std::ranges::move(PaintedBy(root), std::back_inserter(controls));
   }
-  for (const char* name : {"ChangeTurn", "Stopturn", "Interface[2].ChanceCard[0]", "dicesText"}) {
-    EXPECT_TRUE(std::ranges::any_of(controls,
-                                    [&](const auto& control) {
-                                      return control.first.contains(QString(" in ") + name +
-                                                                    " in ");
-                                    }))
+  for (const char* name :
+       {"ChangeTurn", "Stopturn", "Disconnect", "Interface[2].ChanceCard[0]", "dicesText"}) {
+    EXPECT_TRUE(std::ranges::any_of(
+        controls,
+        [&](const auto& control) {
+          return (control.first + " in ").contains(QString(" in ") + name + " in ");
+        }))
         << name << " is not shown";
   }
 
@@ -237,12 +243,23 @@ void ExpectTheBoardClearFromAbove(QSize size) {
     ExpectClear(controls, "chip " + std::to_string(seat),
                 OnScreen(scene, window, foot - kReach, foot + kReach + kChipHeight * kUp));
   }
+  const QRectF middle = OnScreen(scene, window, {-kInnerHalfSide, 0, -kInnerHalfSide},
+                                 {kInnerHalfSide, 0, kInnerHalfSide});
+  for (const Node* notice :
+       std::initializer_list<const Node*>{&scene.Stopturn, &scene.Disconnect}) {
+    const std::optional<QRectF> place = driver.PlaceOf(*notice);
+    ASSERT_TRUE(place) << notice->Path();
+    EXPECT_TRUE(middle.contains(*place)) << notice->Path();
+  }
 }
 
-TEST(TopView, ShowsEveryFieldAndChipClearOfTheControlsAndTheBanner) {
-  for (const QSize size : {kPhone, kDesktop, QSize(1920, 1080), QSize(1024, 768)}) {
-    SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height());
-    ExpectTheBoardClearFromAbove(size);
+TEST(TopView, ShowsEveryFieldAndChipClearOfTheControlsTheBannerAndTheNotices) {
+  for (const Language language : {Language::kEn, Language::kRu}) {
+    for (const QSize size : {kPhone, kDesktop, QSize(1920, 1080), QSize(1024, 768)}) {
+      SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height() << " in "
+                                      << (language == Language::kRu ? "Russian" : "English"));
+      ExpectTheBoardClearFromAbove(size, language);
+    }
   }
 }
 

@@ -59,6 +59,18 @@ TEST_F(Online, Friends) {
   ShootAfter(1, "friends-lost");
 }
 
+/// Bob looks from above as Ann leaves.
+TEST_F(Online, LeaverFromAbove) {
+  CreateMatch(ann, PlayMode::kOnlineVsThreeComputers, 2);
+  driver.Click(bob.menu().LobbyEnter.controlPanel.ConnectMatch);
+  RunUntil([&] { return bob.menu().LobbyEnter.PlayerSlot[1].shown(); });
+  ann.menu().LobbyEnter.StartButton.Tap();
+  RunUntil([&] { return IsPlaying(bob) && bob.scene().ViewButton.UpButton.Visible(); });
+  driver.Click(bob.scene().ViewButton.UpButton);
+  LeaveBoard(ann);
+  ShootAfter(1, "friends-leaver-top");
+}
+
 TEST_F(Online, Rating) {
   CreateMatch(ann, PlayMode::kRatingMatch, 2);
   RunUntil([&] { return ann.rooms().room(); });
