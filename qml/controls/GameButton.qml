@@ -51,7 +51,21 @@ Item {
         x: 7 * rest * Math.sin(20 * rest)
     }
 
+    // A button that appears out of reach is dimmed from its first frame: its visibility and its
+    // reach arrive in the same step, in either order, and only a change of reach while it is drawn
+    // is eased.
+    Binding {
+        target: easing
+        property: "enabled"
+        value: button.visible
+        delayed: true
+    }
+
     Behavior on presence {
+        id: easing
+
+        enabled: false
+
         NumberAnimation { duration: Theme.slow }
     }
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "support/party.h"
 #include "support/table.h"
 #include "window/driver/window_driver.h"
@@ -119,6 +122,64 @@ TEST(Hud, WhatATapReachesIsDrawnInFull) {
   driver.Run(1);
   EXPECT_EQ(driver.OpacityOf(table.scene().TradeButton), 1);
   EXPECT_EQ(driver.OpacityOf(table.scene().Turn), 1);
+}
+
+/// Plays on a frame at a time until `done`, and checks that each control that appears where a tap
+/// would not reach it is dimmed from the first frame that draws it. Gives the paths of those.
+std::vector<std::string> ExpectDimmedFromTheirFirstFrame(WindowDriver& driver, BoardScene& scene,
+                                                         const std::function<bool()>& done) {
+  std::set<const Node*> drawn;
+  const auto appears = [&](const Control& control) {
+    if (!control.Visible()) return drawn.erase(&control), false;
+    return drawn.insert(&control).second;
+  };
+  for (const Node* node : scene.nodes()) {
+    if (const auto* control = dynamic_cast<const Control*>(node)) appears(*control);
+  }
+  std::vector<std::string> dimmed;
+  for (int tick = 0; !done(); ++tick) {
+    if (tick == 60 * Clock::kTicksPerSecond) throw Stall("the play does not come to its end");
+    driver.Run(1.0f / Clock::kTicksPerSecond);
+    for (const Node* node : scene.nodes()) {
+      const auto* control = dynamic_cast<const Control*>(node);
+      if (!control || !appears(*control) || control->InReach() || node == &scene.MainCard) {
+        continue;
+      }
+      const std::optional<double> opacity = driver.OpacityOf(*control);
+      if (!opacity) continue;
+      EXPECT_LE(*opacity, kDimmed) << node->Path() << " as it appears";
+      dimmed.push_back(node->Path());
+    }
+  }
+  return dimmed;
+}
+
+TEST(Hud, WhatAppearsDuringTheComputersTurnIsDimmedFromItsFirstFrame) {
+  Table table{WithComputers(Humans(2), {2})};
+  BoardScene& scene = table.scene();
+  WindowDriver driver{table, kPhone};
+  table.LandOn(kParkingField).TapCard();
+  // The computer lands on Water, for sale, and buys it.
+  table.game().managers().Di.FixNextFaces(2, 3);
+  driver.Run(1).Click(scene.End);
+  const std::vector<std::string> dimmed =
+      ExpectDimmedFromTheirFirstFrame(driver, scene, [&] { return table.AwaitsTap(); });
+  EXPECT_THAT(dimmed, testing::IsSupersetOf({"Turn", "TradeButton", "BuyInterface.Buy", "End"}));
+  EXPECT_EQ(table.Owner(5), 2);
+}
+
+TEST(Hud, AButtonThatComesWithinReachWhileItIsDrawnBrightensByDegrees) {
+  Table table{Humans(2)};
+  table.Give(1, {4});
+  BoardScene& scene = table.scene();
+  WindowDriver driver{table, kPhone};
+  driver.Click(scene.Interface[1].PlayerButton).Click(scene.Interface[1].Slots[1][0]);
+  const Button& back = scene.Managment.Return;
+  ExpectDimmedFromTheirFirstFrame(driver, scene, [&] { return back.InReach(); });
+  EXPECT_LT(driver.OpacityOf(back), 0.6);
+  EXPECT_GT(driver.Run(0.2f).OpacityOf(back), kDimmed);
+  EXPECT_LT(driver.OpacityOf(back), 1);
+  EXPECT_EQ(driver.Run(0.3f).OpacityOf(back), 1);
 }
 
 TEST(WindowDriver, RefusesWhatAFingerCouldNotHit) {
