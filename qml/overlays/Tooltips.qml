@@ -19,8 +19,9 @@ Item {
         "StartMenu.colorButton[2]", "StartMenu.colorButton[3]", "StartMenu.colorButton[4]", "StartMenu.colorButton[5]",
         "MainCard.Prompt"
     ]
-    // What the present places were worked out from.
+    // What the present places were worked out from, and what the last look found.
     property string situation
+    property string seen
 
     // Null for an object that is not on the screen.
     function boxOf(path: string): var {
@@ -156,10 +157,13 @@ Item {
         const kept = wishes.length > 0 ? keptBoxes() : [];
         const avoided = landmarks.map(boxOf).filter(box => box);
         const screen = { width, height };
-        const before = situation;
-        situation = JSON.stringify([ordered, kept, avoided, screen]);
-        if (situation === before)
+        // While the screen is still moving, the places wait for it to come to rest.
+        const now = JSON.stringify([ordered, kept, avoided, screen]);
+        const moving = now !== seen;
+        seen = now;
+        if (moving || now === situation)
             return;
+        situation = now;
         const places = ordered.length > 0 ? Placement.arrange(ordered, settled.length, screen, kept, avoided) : [];
         nodes.forEach((tip, index) => {
             // A bubble whose control has been folded away has no place.
@@ -175,7 +179,7 @@ Item {
         repeat: true
         interval: 30
         onTriggered: tips.arrange()
-        onRunningChanged: tips.situation = ""
+        onRunningChanged: tips.situation = tips.seen = ""
     }
 
     Repeater {

@@ -6,7 +6,7 @@ const reach = 13;  // From the box to the bubble, where there is room.
 const farthest = 170;  // From the box to the bubble, where there is not.
 const margin = 4;  // From the bubble to the screen's edge.
 const corner = 20;  // From the bubble's corner to its pointer, at the least.
-const spacing = 16;  // Between the places tried further afield.
+const spacing = 24;  // Between the places tried further afield.
 const baseHalf = 9;  // Half the pointer's base, as the bubble draws it.
 
 function clamp(value, low, high) {
@@ -69,18 +69,23 @@ function pointer(place, target, toward = 0) {
 function pointerPath(ray) {
     const length = Math.hypot(ray.tipX - ray.baseX, ray.tipY - ray.baseY);
     const squares = [];
-    for (let along = 0; along < length; along += 3) {
-        const x = ray.baseX + (ray.tipX - ray.baseX) * along / length;
-        const y = ray.baseY + (ray.tipY - ray.baseY) * along / length;
-        const half = 1 + baseHalf * (1 - along / length);
+    // Squares 6 apart and at least 6 wide leave no gap.
+    for (let along = 0; along < length + 3; along += 6) {
+        const x = ray.baseX + (ray.tipX - ray.baseX) * Math.min(along, length) / length;
+        const y = ray.baseY + (ray.tipY - ray.baseY) * Math.min(along, length) / length;
+        const half = Math.max(3, 1 + baseHalf * (1 - along / length));
         squares.push({ x: x - half, y: y - half, width: 2 * half, height: 2 * half });
     }
     return squares;
 }
 
-// What the pointer covers of the boxes.
+// What the pointer covers of the boxes. Only those near its way are looked at.
 function crossed(ray, boxes) {
-    return pointerPath(ray).reduce((sum, square) => sum + covered(square, boxes), 0);
+    const x = Math.min(ray.baseX, ray.tipX) - baseHalf - 1;
+    const y = Math.min(ray.baseY, ray.tipY) - baseHalf - 1;
+    const way = { x, y, width: Math.max(ray.baseX, ray.tipX) + baseHalf + 1 - x, height: Math.max(ray.baseY, ray.tipY) + baseHalf + 1 - y };
+    const near = boxes.filter(box => overlap(way, box) > 0);
+    return near.length === 0 ? 0 : pointerPath(ray).reduce((sum, square) => sum + covered(square, near), 0);
 }
 
 // Right beside the target. `slide` runs from -1 to 1 along the side.
@@ -115,7 +120,8 @@ function bestPlace(wish, screen, forbidden, avoided) {
     const kept = forbidden.concat(wish.kept ?? []);
     let best = null;
     let bestCost = Infinity;
-    // The places that the coarse search found with a clear bubble, whatever their pointers cross.
+    // The places that the coarse search found with a clear bubble, whatever their pointers cross,
+    // with what they cost but for their pointers.
     const candidates = [];
     const consider = (size, spotX, spotY, onlyClear) => {
         const x = clamp(spotX, margin, screen.width - margin - size.width);
@@ -126,12 +132,14 @@ function bestPlace(wish, screen, forbidden, avoided) {
         if (distance > farthest)
             return;
         let cost = 4 * Math.abs(distance - reach) + (size.shape === 0 ? 0 : 20);
-        if (!onlyClear && cost >= bestCost || onlyClear && meets(x, y, size.width, size.height, kept))
+        if (cost >= bestCost && !onlyClear || onlyClear && meets(x, y, size.width, size.height, kept))
             return;
         const place = { x, y, shape: size.shape, width: size.width, height: size.height, size };
         const hidden = covered(place, kept);
         cost += 10000 * hidden + 10 * covered(place, avoided);
-        if (!onlyClear && cost >= bestCost)
+        if (onlyClear)
+            candidates.push({ x, y, size, cost });
+        if (cost >= bestCost)
             return;
         // Where the pointer from the middle crosses something, it may point along the side.
         let ray = pointer(place, target);
@@ -145,8 +153,6 @@ function bestPlace(wish, screen, forbidden, avoided) {
             }
         }
         cost += 1000 * crossing + crossed(ray, avoided);
-        if (onlyClear)
-            candidates.push({ x, y, size, cost });
         if (cost < bestCost) {
             bestCost = cost;
             best = Object.assign(place, ray, { hides: hidden + crossing > 0 });
@@ -167,7 +173,7 @@ function bestPlace(wish, screen, forbidden, avoided) {
                     consider(size, Math.min(x, toX), Math.min(y, toY), true);
             }
         }
-        // Round the few best of the coarse places, which may lie a step from a clear one.
+        // Round the few nearest of the coarse places, which may lie a step from a clear one.
         const coarse = candidates.sort((a, b) => a.cost - b.cost).slice(0, 6);
         for (const near of coarse) {
             for (let dx = -spacing; dx <= spacing; dx += spacing / 4) {

@@ -10,7 +10,8 @@ namespace {
 
 /// Long enough for whatever has just been shown to slide into place.
 constexpr float kEntranceSeconds = 0.5f;
-constexpr int kFollowTicks = 3;
+/// Tooltips take their places once the screen has been still for two of their looks, 30 ms apart.
+constexpr int kFollowTicks = 8;
 constexpr int kSettleLimitTicks = 600 * Clock::kTicksPerSecond;
 
 bool StandsFor(const QQuickItem* item, const QString& path) {
