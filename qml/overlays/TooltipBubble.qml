@@ -7,6 +7,9 @@ Reveal {
     id: bubble
 
     property var place: null
+    property bool placed: false
+    // From 0 to 1 as a bubble that has waited for room comes in.
+    property real arrival: 1
 
     // The shapes that its text can take: ordinary, narrow, wide and narrowest.
     function sizes(): var {
@@ -24,6 +27,22 @@ Reveal {
         if (!visible)
             place = null;
     }
+    onPlaceChanged: {
+        if (place && !placed && progress === 1)
+            arriving.restart();
+        placed = place !== null;
+    }
+
+    NumberAnimation {
+        id: arriving
+
+        target: bubble
+        property: "arrival"
+        from: 0
+        to: 1
+        duration: Theme.normal
+        easing.type: Easing.OutCubic
+    }
 
     Repeater {
         id: shapes
@@ -37,6 +56,8 @@ Reveal {
             width: Math.min(modelData, implicitWidth)
             height: bubble.height
             visible: index === bubble.place?.shape
+            opacity: bubble.arrival
+            scale: 0.92 + 0.08 * bubble.arrival
             text: bubble.node.text
             point: Qt.point(bubble.place?.pointX ?? 0, bubble.place?.pointY ?? 0)
             tip: Qt.point(bubble.place?.tipX ?? 0, bubble.place?.tipY ?? 0)
