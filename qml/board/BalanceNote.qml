@@ -1,7 +1,8 @@
 import QtQuick
 import Corvanta
 
-// The last change of a balance, beside its owner's plate: a gain floats up, a loss sinks.
+// The last change of a balance, beside its owner's plate: a gain floats up, a loss sinks. Where
+// the main card stands beside the plate, the note keeps above the card.
 Glass {
     id: note
 
@@ -10,10 +11,15 @@ Glass {
     // The top of that plate.
     property real level: 0
     property real drift: 0
+    // The main card's box while it is shown; empty while it is away.
+    property rect card
+    readonly property real ceiling: card.width > 0 && x < card.x + card.width && x + width > card.x && level < card.y + card.height ? card.y - height - Theme.gap : Infinity
+    // Where it stands while it is drawn, between its coming and its going; empty while it is not.
+    readonly property rect place: visible ? Qt.rect(x, Math.min(level, ceiling), width, height) : Qt.rect(0, 0, 0, 0)
 
     objectName: node.path
     x: 174
-    y: level + (gain ? -drift : drift)
+    y: Math.min(level + (gain ? -drift : drift), ceiling)
     width: Math.max(difference.width, balance.width) + 24
     height: 40
     solid: false

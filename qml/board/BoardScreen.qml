@@ -7,10 +7,19 @@ Item {
     UnitCanvas {
         Hud {
             id: hud
+
+            note: upper.note
         }
 
-        Windows {}
-        TopButtons {}
+        Windows {
+            id: windows
+        }
+
+        TopButtons {
+            id: upper
+
+            card: windows.card
+        }
 
         Overlays {
             middle: hud.middle

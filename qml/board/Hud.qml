@@ -28,6 +28,9 @@ Reveal {
                        Math.abs(other.x - one.x) - 2 * Theme.gap, Math.abs(other.y - one.y) - 2 * Theme.gap);
     }
 
+    // Where the note of a changed balance stands while it is drawn, which the status keeps clear of.
+    property rect note
+
     anchors.fill: parent
     node: Scene.node("GameInterface")
     fromScale: 1
@@ -81,6 +84,7 @@ Reveal {
         x: hud.leftEdge
         y: Theme.gap
         width: hud.width - 2 * x
+        clearOf: hud.note
     }
 
     Column {

@@ -21,17 +21,21 @@ Item {
         ["End", Labels.HintEnd]
     ]
     readonly property var hint: hints.find(row => Scene.node(row[0]).visible) ?? ["", ""]
+    // What stands in the strip's band for a moment, as a money note does, and the room that the
+    // row leaves it at its left.
+    property rect clearOf
+    readonly property real leftClear: clearOf.width > 0 && clearOf.y < y + height && clearOf.y + clearOf.height > y ? Math.max(0, clearOf.x + clearOf.width + Theme.gap - x) : 0
 
     // A player who has just left the game has nothing more to do.
     visible: actor.number > 0 && Scene.node(`PlayerInfo[${actor.number}]`).shown
     height: 44
 
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: Math.max((strip.width - width) / 2, strip.leftClear)
         spacing: 6
 
         Glass {
-            readonly property real room: strip.width - (throwLabel.visible ? throwLabel.width + 6 : 0)
+            readonly property real room: strip.width - strip.leftClear - (throwLabel.visible ? throwLabel.width + 6 : 0)
 
             objectName: strip.actor.path
             width: Math.min(room, Math.ceil(Math.max(name.implicitWidth, advice.implicitWidth)) + 62)

@@ -6,9 +6,18 @@ import Corvanta
 Item {
     id: upper
 
+    // Where the main card stands while it is shown, which the money notes keep clear of.
+    property rect card
+    // Where the note of a changed balance stands while it is drawn.
+    readonly property rect note: balance.place
+
     anchors.fill: parent
 
-    BalanceNote {}
+    BalanceNote {
+        id: balance
+
+        card: upper.card
+    }
 
     Repeater {
         model: 5

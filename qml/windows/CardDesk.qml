@@ -13,6 +13,9 @@ Item {
     readonly property real deedX: Math.round(Math.max(0, (width - 44 - deedWidth - 12 - offerWidth) / 2))
     // The middle of the screen, which is left of the middle of the desk.
     readonly property real middle: (width - 44) / 2
+    // Where the main card rests, as large as it is drawn, in the units of the desk's parent; empty
+    // while it is away.
+    readonly property rect cardBox: card.visible ? Qt.rect(x + card.x - card.width * (zoom - 1) / 2, y + card.y - card.height * (zoom - 1) / 2, card.width * zoom, card.height * zoom) : Qt.rect(0, 0, 0, 0)
 
     MainCard {
         id: card

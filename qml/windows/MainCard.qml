@@ -112,7 +112,8 @@ Item {
     }
 
     NumberAnimation { id: opening; target: sheet; property: "away"; from: 1; to: 0; duration: Theme.gameTime(0.8); easing { type: Easing.OutBack; overshoot: 1 } }
-    NumberAnimation { id: closing; target: sheet; property: "away"; from: 0; to: 1; duration: Theme.gameTime(0.6); easing.type: Easing.InBack }
+    // It lifts only a little before it goes, so that it keeps clear of a note that has come above it.
+    NumberAnimation { id: closing; target: sheet; property: "away"; from: 0; to: 1; duration: Theme.gameTime(0.6); easing { type: Easing.InBack; overshoot: 0.6 } }
 
     SequentialAnimation {
         id: flipping

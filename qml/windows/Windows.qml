@@ -11,10 +11,14 @@ Item {
     readonly property bool dealing: choice.sprite === "Deal"
     readonly property bool partnerPicked: choice.child("ChangeInterface").shown
     readonly property bool dealOffered: choice.child("Confirm").shown
+    // Where the main card stands while it is shown; empty while it is away.
+    readonly property rect card: desk.cardBox
 
     anchors.fill: parent
 
     CardDesk {
+        id: desk
+
         x: windows.clearing.x
         y: windows.clearing.y
         width: windows.clearing.width

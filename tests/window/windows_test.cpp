@@ -3,6 +3,7 @@
 #include <QJSValue>
 #include <QQuickItem>
 #include <cmath>
+#include <functional>
 
 #include "support/bare_stage.h"
 #include "support/table.h"
@@ -294,6 +295,81 @@ TEST(Type, EveryTextOfTheMenusOnAPhoneIsLargeEnoughToRead) {
     ExpectReadable(driver, "deal partners");
     driver.Click(scene.TradeInterface.PlayerButton[2]).Settle();
     ExpectReadable(driver, "deal");
+  }
+}
+
+/// Where the side of the main card that is up is drawn, as it moves; none while it is not drawn.
+std::optional<QRectF> DrawnCard(WindowDriver& driver) {
+  const QQuickItem* card = nullptr;
+  for (std::vector open{driver.window().contentItem()}; !open.empty() && !card;) {
+    const QQuickItem* item = open.back();
+    open.pop_back();
+    if (!item->isVisible() || item->opacity() == 0) continue;
+    if (IsA(*item, "CardStock")) card = item;
+    for (QQuickItem* child : item->childItems()) open.push_back(child);
+  }
+  if (!card) return std::nullopt;
+  return card->mapRectToScene({{0, 0}, card->size()});
+}
+
+/// Seat 2's balance changes as the main card closes, and the note beside his plate keeps clear of
+/// the card, and of the status, for as long as they are drawn: he buys, pays rent, or pledges a
+/// Field and gains.
+TEST(MainCard, AndTheNoteOfAChangedBalanceLeaveEachOtherClear) {
+  constexpr Field kWater = 5;
+  constexpr Field kGold = 22;
+  const std::vector<std::pair<std::string, std::function<void(Table&, WindowDriver&)>>> changes{
+      {"a purchase",
+       [](Table& table, WindowDriver& driver) {
+         table.LandOn(kWater);
+         driver.Run(1).Click(table.scene().BuyInterface.Buy);
+       }},
+      {"a rent",
+       [](Table& table, WindowDriver& driver) {
+         table.LandOn(kGold);
+         driver.Run(1).Click(table.scene().MainCard);
+       }},
+      {"a pledge",
+       [](Table& table, WindowDriver& driver) {
+         PropertyPanel& panel = table.scene().Interface[2];
+         driver.Click(panel.PlayerButton).Click(panel.Slots[1][0]).Run(1);
+         driver.Click(table.scene().MainCard).Run(1).Click(table.scene().Managment.Return);
+       }},
+  };
+  for (const Language language : {Language::kEn, Language::kRu}) {
+    for (const QSize size : {kPhone, kDesktop}) {
+      for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(testing::Message()
+                     << name << " at " << size.width() << " by " << size.height() << " in "
+                     << (language == Language::kRu ? "Russian" : "English"));
+        Seating seating = Humans(3);
+        seating.settings.language = language;
+        Table table{seating};
+        table.Give(1, {kGold}).Give(2, {kWheat}).SkipTurn();
+        BoardScene& scene = table.scene();
+        WindowDriver driver{table, size};
+        change(table, driver);
+        // A few frames a second, from the tap until the note has gone.
+        int together = 0;
+        bool noted = false;
+        for (int frame = 0; frame < 60; ++frame) {
+          const std::optional<QRectF> note = driver.PlaceOf(scene.BalanceInterface);
+          if (noted && !note) break;
+          noted = note.has_value();
+          const std::optional<QRectF> status = driver.PlaceOf(scene.Actor);
+          EXPECT_FALSE(note && status && note->intersects(*status)) << "the note on the status";
+          const std::optional<QRectF> card = DrawnCard(driver);
+          if (note && card) {
+            ++together;
+            EXPECT_FALSE(note->intersects(*card))
+                << "the note at " << note->x() << ", " << note->y() << ", the card at " << card->x()
+                << ", " << card->y();
+          }
+          driver.Run(0.05f);
+        }
+        EXPECT_GT(together, 0);
+      }
+    }
   }
 }
 

@@ -56,6 +56,20 @@ TEST(Hud, TopView) {
   Shoot(driver.Run(0.5f), "top-holidays");
 }
 
+/// The second player's money changes as the card closes, and while it stays for the next offer.
+TEST(Hud, MoneyBesideTheCard) {
+  constexpr Field kWater = 5;
+  constexpr Field kGold = 22;
+  Table table{InPictureLanguage(Humans(3))};
+  table.Give(1, {kGold}).SkipTurn();
+  WindowDriver driver{table};
+  table.LandOn(kWater);
+  Shoot(driver.Run(1).Click(table.scene().BuyInterface.Buy).Run(0.8f), "bought");
+  driver.Settle();
+  table.EndTurn().SkipTurn().SkipTurn().LandOn(kGold);
+  Shoot(driver.Run(1).Click(table.scene().MainCard).Run(0.6f), "rent-beside-card");
+}
+
 /// The most that the panel and the plates ever hold, in each view.
 TEST(Hud, Full) {
   Table table{InPictureLanguage(WithComputers(Teams(5), {2, 4}))};
