@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta
 
-// One tooltip. It is not drawn until it has a `place`, as placement.js gives one.
+// One tooltip. It is not drawn until it has a `place`, as the placement in `src/scene/bubble_placement.h` gives one.
 Reveal {
     id: bubble
 

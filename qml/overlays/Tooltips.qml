@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvanta
-import "placement.js" as Placement
 import "../board/sight.js" as Sight
 
 // The first-time tooltips. They take no input, and follow their controls as those move.
@@ -164,7 +163,7 @@ Item {
         if (moving || now === situation)
             return;
         situation = now;
-        const places = ordered.length > 0 ? Placement.arrange(ordered, settled.length, screen, kept, avoided) : [];
+        const places = ordered.length > 0 ? BubblePlacement.arrange(ordered, settled.length, screen, kept, avoided) : [];
         nodes.forEach((tip, index) => {
             // A bubble whose control has been folded away has no place.
             if (tip.shown)

@@ -257,16 +257,16 @@ void ExpectTooltipsClear(WindowDriver& driver, BoardScene& scene, std::set<int>&
   }
 }
 
-/// Tours the tooltips in both languages and at both sizes, and sees them drawn. On a crowded
-/// screen some find no room beside their controls, and wait until their moment has passed: the
-/// colour and the computer switch of the set-up, tightly packed between other controls, and the
-/// auction's, which comes with the buy's and has the deed card, the price and the hint all round.
+/// Tours the tooltips in both languages and at both sizes, and sees them drawn. On a phone some
+/// find no room beside their controls, and wait until their moment has passed: the colour and the
+/// computer switch of the set-up, packed in among other controls, and the auction's, which comes
+/// with the buy's and has the deed card, the price and the hint all round.
 void ExpectEveryTooltipClear(bool top_view) {
-  const std::set<int> may_wait{2, 4, 10};
   for (const Language language : {Language::kRu, Language::kEn}) {
     for (const QSize size : {kPhone, kDesktop}) {
       SCOPED_TRACE(testing::Message()
                    << size.width() << "x" << size.height() << " " << static_cast<int>(language));
+      const std::set<int> may_wait = size == kPhone ? std::set<int>{2, 4, 10} : std::set<int>{};
       std::set<int> seen;
       TourTooltips(language, size, top_view, [&](WindowDriver& driver, BoardScene& scene) {
         ExpectTooltipsClear(driver, scene, seen);
