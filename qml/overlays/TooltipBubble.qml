@@ -8,6 +8,8 @@ Reveal {
 
     property var place: null
     property bool placed: false
+    // When it took its place, among the bubbles: those that came first choose first again.
+    property int turn: 0
     // From 0 to 1 as a bubble that has waited for room comes in.
     property real arrival: 1
 

@@ -151,7 +151,8 @@ Item {
     function arrange() {
         const wishes = nodes.map((_, index) => wishOf(index)).filter(wish => wish.target);
         const drawn = wish => (bubbles.itemAt(wish.index) as TooltipBubble).place !== null;
-        const settled = wishes.filter(drawn);
+        const turnOf = wish => (bubbles.itemAt(wish.index) as TooltipBubble).turn;
+        const settled = wishes.filter(drawn).sort((one, other) => turnOf(one) - turnOf(other));
         const ordered = settled.concat(wishes.filter(wish => !drawn(wish)));
         const kept = wishes.length > 0 ? keptBoxes() : [];
         const avoided = landmarks.map(boxOf).filter(box => box);
@@ -166,8 +167,12 @@ Item {
         const places = ordered.length > 0 ? BubblePlacement.arrange(ordered, settled.length, screen, kept, avoided) : [];
         nodes.forEach((tip, index) => {
             // A bubble whose control has been folded away has no place.
-            if (tip.shown)
-                bubbles.itemAt(index).place = places[ordered.findIndex(wish => wish.index === index)] ?? null;
+            if (!tip.shown)
+                return;
+            const bubble = bubbles.itemAt(index) as TooltipBubble;
+            bubble.place = places[ordered.findIndex(wish => wish.index === index)] ?? null;
+            if (bubble.place)
+                bubble.turn = bubble.place.turn;
         });
     }
 

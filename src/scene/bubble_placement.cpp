@@ -243,7 +243,7 @@ class Search {
     cost += 1000 * crossing + Crossed(ray, avoided_);
     if (only_clear) candidates_.push_back({x, y, &size, cost});
     if (cost < best_.cost) {
-      best_ = {{place, size.shape, ray.base_x, ray.base_y, ray.tip_x, ray.tip_y},
+      best_ = {{place, size.shape, 0, ray.base_x, ray.base_y, ray.tip_x, ray.tip_y},
                cost,
                hidden + crossing > 0};
     }
@@ -283,7 +283,8 @@ std::vector<std::optional<BubblePlace>> ArrangeBubbles(const std::vector<BubbleW
         ++plan.waiting;
         continue;
       }
-      const BubblePlace& place = choice.place;
+      BubblePlace place = choice.place;
+      place.turn = turn - plan.waiting;
       taken.push_back(place.box);
       const std::vector<Box> path = PathOf({place.base_x, place.base_y, place.tip_x, place.tip_y});
       taken.insert(taken.end(), path.begin(), path.end());

@@ -30,10 +30,12 @@ struct BubbleWish {
   std::vector<Box> kept;
 };
 
-/// A bubble's box and its pointer, which runs from `base` on the bubble's edge to `tip`.
+/// A bubble's box and its pointer, which runs from `base` on the bubble's edge to `tip`. `turn`
+/// counts the bubbles that chose before it.
 struct BubblePlace {
   Box box;
   int shape = 0;
+  int turn = 0;
   double base_x = 0;
   double base_y = 0;
   double tip_x = 0;
