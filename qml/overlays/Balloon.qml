@@ -12,6 +12,9 @@ Rectangle {
     // A tipped pointer runs from there to `tip`, however far that is.
     property bool tipped: false
     property point tip
+    // Half the width of a tipped pointer's base, which narrows to its tip. The placement of
+    // src/scene/bubble_placement.cpp plans with the same.
+    readonly property real halfBase: 9
 
     implicitWidth: Math.ceil(natural.advanceWidth) + 2 * words.padding + 2
     implicitHeight: words.implicitHeight
@@ -65,8 +68,8 @@ Rectangle {
 
         readonly property real length: Math.max(1, Math.hypot(balloon.tip.x - balloon.point.x, balloon.tip.y - balloon.point.y))
         // Half the base, across the pointer's way.
-        readonly property real acrossX: -9 * (balloon.tip.y - balloon.point.y) / length
-        readonly property real acrossY: 9 * (balloon.tip.x - balloon.point.x) / length
+        readonly property real acrossX: -balloon.halfBase * (balloon.tip.y - balloon.point.y) / length
+        readonly property real acrossY: balloon.halfBase * (balloon.tip.x - balloon.point.x) / length
         readonly property real inwardX: -6 * (balloon.tip.x - balloon.point.x) / length
         readonly property real inwardY: -6 * (balloon.tip.y - balloon.point.y) / length
 

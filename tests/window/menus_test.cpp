@@ -196,11 +196,11 @@ Hiding HidingOf(const QQuickItem& bubble) {
   const QPointF tip = balloon->property("tip").toPointF();
   const double length = std::hypot(tip.x() - base.x(), tip.y() - base.y());
   if (length < 1) return hiding;
-  constexpr double kHalfBase = 9;
+  const double half_base = balloon->property("halfBase").toDouble();
   const QPointF across(-(tip.y() - base.y()) / length, (tip.x() - base.x()) / length);
   for (double along = 0; along <= length; along += 1) {
     const QPointF spine = base + (tip - base) * (along / length);
-    const double half = kHalfBase * (1 - along / length);
+    const double half = half_base * (1 - along / length);
     for (double side = -half; side <= half; side += 1) {
       hiding.pointer.push_back(balloon->mapToScene(spine + across * side));
     }
