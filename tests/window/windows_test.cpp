@@ -2,9 +2,13 @@
 
 #include <QJSValue>
 #include <QQuickItem>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 
+#include "online/online_table.h"
 #include "support/bare_stage.h"
 #include "support/table.h"
 #include "ui/text_manager.h"
@@ -298,23 +302,90 @@ TEST(Type, EveryTextOfTheMenusOnAPhoneIsLargeEnoughToRead) {
   }
 }
 
-/// Where the side of the main card that is up is drawn, as it moves; none while it is not drawn.
-std::optional<QRectF> DrawnCard(WindowDriver& driver) {
-  const QQuickItem* card = nullptr;
-  for (std::vector open{driver.window().contentItem()}; !open.empty() && !card;) {
-    const QQuickItem* item = open.back();
-    open.pop_back();
-    if (!item->isVisible() || item->opacity() == 0) continue;
-    if (IsA(*item, "CardStock")) card = item;
-    for (QQuickItem* child : item->childItems()) open.push_back(child);
+/// What `FollowTheNote` saw.
+struct NoteSeen {
+  int frames = 0;           ///< on which the note was drawn
+  int beside_the_card = 0;  ///< on which the card's face was drawn too
+};
+
+/// Where the note, the plates, the status and the main card's face are drawn on one frame: a
+/// single walk through the window's items, since the note is followed frame by frame.
+struct NoteAndNeighbours {
+  std::optional<QRectF> note, status, card;
+  std::array<std::optional<QRectF>, kMaxSeats + 1> plates{};
+
+  NoteAndNeighbours(WindowDriver& driver, BoardScene& scene) {
+    std::unordered_map<QString, std::optional<QRectF>*> wanted{
+        {QString::fromStdString(scene.BalanceInterface.Path()), &note},
+        {QString::fromStdString(scene.Actor.Path()), &status}};
+    for (Seat seat = 1; seat <= kMaxSeats; ++seat) {
+      wanted.emplace(QString::fromStdString(scene.PlayerInfo[seat].Path()), &plates[seat]);
+    }
+    for (std::vector open{driver.window().contentItem()}; !open.empty();) {
+      const QQuickItem* item = open.back();
+      open.pop_back();
+      if (!item->isVisible() || IsA(*item, "World")) continue;
+      const auto box = [item] { return item->mapRectToScene({{0, 0}, item->size()}); };
+      if (const auto found = wanted.find(item->objectName()); found != wanted.end()) {
+        *found->second = box();
+      }
+      if (item->opacity() == 0) continue;
+      if (!card && IsA(*item, "CardStock")) card = box();
+      for (QQuickItem* child : item->childItems()) open.push_back(child);
+    }
   }
-  if (!card) return std::nullopt;
-  return card->mapRectToScene({{0, 0}, card->size()});
+};
+
+/// Follows the note of a changed balance on every frame, from the move that changes the balance
+/// until the note has gone, and checks that it stands level with its owner's plate, its middle
+/// within the plate's height, and hides neither the main card's face, nor another plate, nor the
+/// status. `frame` lets one frame pass. Reports the first frame that is wrong.
+NoteSeen FollowTheNote(WindowDriver& driver, BoardScene& scene, Seat owner,
+                       const std::function<void()>& frame) {
+  NoteSeen seen;
+  std::string fault;
+  for (int ticks = 0; ticks < 8 * Clock::kTicksPerSecond; ++ticks, frame()) {
+    const NoteAndNeighbours drawn{driver, scene};
+    if (!drawn.note) {
+      if (seen.frames > 0) break;
+      continue;
+    }
+    const QRectF note = *drawn.note;
+    const auto expect = [&](bool holds, const std::string& what) {
+      if (holds || !fault.empty()) return;
+      fault = what + " on frame " + std::to_string(seen.frames) + ", with the note at " +
+              std::to_string(note.x()) + ", " + std::to_string(note.y());
+    };
+    ++seen.frames;
+    const std::optional<QRectF>& plate = drawn.plates[owner];
+    expect(plate && note.center().y() >= plate->top() && note.center().y() <= plate->bottom(),
+           "the note is not level with its owner's plate");
+    for (Seat seat = 1; seat <= kMaxSeats; ++seat) {
+      const std::optional<QRectF>& other = drawn.plates[seat];
+      expect(seat == owner || !other || !note.intersects(*other),
+             "the note lies on plate " + std::to_string(seat));
+    }
+    expect(!drawn.status || !note.intersects(*drawn.status), "the note lies on the status");
+    if (drawn.card) {
+      ++seen.beside_the_card;
+      expect(!note.intersects(*drawn.card), "the note and the card's face lie on each other");
+    }
+  }
+  EXPECT_EQ(fault, "");
+  return seen;
 }
 
-/// Seat 2's balance changes as the main card closes, and the note beside his plate keeps clear of
-/// the card, and of the status, for as long as they are drawn: he buys, pays rent, or pledges a
-/// Field and gains.
+void NextFrame(WindowDriver& driver) { driver.Run(1.0f / Clock::kTicksPerSecond); }
+
+/// Those still bidding besides the leader.
+int OthersBidding(const Auction& auction) {
+  return static_cast<int>(std::ranges::count_if(
+      kSeats, [&](Seat seat) { return seat != auction.offerPlayer && auction.trader[seat]; }));
+}
+
+/// Seat 2's balance changes as the main card closes, and the note keeps level with his plate and
+/// clear of the card, and of the status, for as long as they are drawn: he buys, pays rent, or
+/// pledges a Field and gains.
 TEST(MainCard, AndTheNoteOfAChangedBalanceLeaveEachOtherClear) {
   constexpr Field kWater = 5;
   constexpr Field kGold = 22;
@@ -346,30 +417,127 @@ TEST(MainCard, AndTheNoteOfAChangedBalanceLeaveEachOtherClear) {
         seating.settings.language = language;
         Table table{seating};
         table.Give(1, {kGold}).Give(2, {kWheat}).SkipTurn();
-        BoardScene& scene = table.scene();
         WindowDriver driver{table, size};
         change(table, driver);
-        // A few frames a second, from the tap until the note has gone.
-        int together = 0;
-        bool noted = false;
-        for (int frame = 0; frame < 60; ++frame) {
-          const std::optional<QRectF> note = driver.PlaceOf(scene.BalanceInterface);
-          if (noted && !note) break;
-          noted = note.has_value();
-          const std::optional<QRectF> status = driver.PlaceOf(scene.Actor);
-          EXPECT_FALSE(note && status && note->intersects(*status)) << "the note on the status";
-          const std::optional<QRectF> card = DrawnCard(driver);
-          if (note && card) {
-            ++together;
-            EXPECT_FALSE(note->intersects(*card))
-                << "the note at " << note->x() << ", " << note->y() << ", the card at " << card->x()
-                << ", " << card->y();
-          }
-          driver.Run(0.05f);
-        }
-        EXPECT_GT(together, 0);
+        const NoteSeen seen = FollowTheNote(driver, table.scene(), 2, [&] { NextFrame(driver); });
+        EXPECT_GT(seen.beside_the_card, 0);
       }
     }
+  }
+}
+
+/// Whoever's balance changes, the note stands in his row from its first frame to its last: a
+/// purchase by the third seat after two computers, a rent paid by the second, and an auction that
+/// the second wins, with the card beside the plate as the note comes.
+TEST(MainCard, TheNoteOfAChangedBalanceStandsLevelWithItsOwnersPlate) {
+  constexpr Field kCotton = 7;
+  const auto nothing = [](Table&) {};
+  struct Change {
+    std::string name;
+    Seating seating;
+    Seat owner;
+    /// Before the window opens.
+    std::function<void(Table&)> arrange;
+    /// Makes the change, with the last tap in the window.
+    std::function<void(Table&, WindowDriver&)> make;
+  };
+  const std::vector<Change> changes{
+      {"a purchase by the third seat", WithComputers(Humans(3), {1, 2}), 3,
+       [](Table& table) { table.Settle(); },
+       [](Table& table, WindowDriver& driver) {
+         // The computers may have bought some Fields already.
+         const std::array fields{kWheat, Field{5}, kCotton, Field{9}, Field{10}};
+         const auto open =
+             std::ranges::find(fields, kNobody, [&](Field f) { return table.Owner(f); });
+         ASSERT_NE(open, fields.end());
+         table.LandOn(*open);
+         driver.Run(1).Click(table.scene().BuyInterface.Buy);
+       }},
+      {"a rent paid by the second seat", Humans(3), 2,
+       [](Table& table) { table.LandOn(kWheat).Move(OperationType::kBuyField).EndTurn(); },
+       [](Table& table, WindowDriver& driver) {
+         table.LandOn(kWheat);
+         driver.Run(1).Click(table.scene().MainCard);
+       }},
+      {"an auction won by the second seat", Humans(3), 2, nothing,
+       [](Table& table, WindowDriver& driver) {
+         table.LandOn(kCotton).Move(OperationType::kDeclineField).Move(OperationType::kAuctionBid);
+         const Auction& auction = table.state().auction;
+         ASSERT_EQ(auction.offerPlayer, 2);
+         while (OthersBidding(auction) > 1) table.Move(OperationType::kAuctionPass);
+         driver.Run(1).Click(table.scene().AuctionInterface.Cancel);
+       }},
+  };
+  for (const Language language : {Language::kEn, Language::kRu}) {
+    for (const QSize size : {kPhone, kDesktop}) {
+      for (const Change& change : changes) {
+        SCOPED_TRACE(testing::Message()
+                     << change.name << " at " << size.width() << " by " << size.height() << " in "
+                     << (language == Language::kRu ? "Russian" : "English"));
+        Seating seating = change.seating;
+        seating.settings.language = language;
+        Table table{seating};
+        change.arrange(table);
+        WindowDriver driver{table, size};
+        change.make(table, driver);
+        const NoteSeen seen =
+            FollowTheNote(driver, table.scene(), change.owner, [&] { NextFrame(driver); });
+        EXPECT_GT(seen.frames, Clock::kTicksPerSecond);
+        EXPECT_GT(seen.beside_the_card, 0);
+      }
+    }
+  }
+}
+
+/// A device that only watches draws the note of another player's change as the device that made
+/// it does: the first seat's device watches the second seat pay rent, the third buy, and the third
+/// win an auction.
+TEST(MainCard, AWatcherSeesTheNoteOfAChangedBalanceLevelWithItsOwnersPlate) {
+  constexpr Field kWater = 5;
+  constexpr Field kCotton = 7;
+  for (const auto& [language, size] :
+       {std::pair{Language::kRu, kPhone}, {Language::kEn, kDesktop}}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height());
+    OnlineTable match;
+    Settings settings = RegularsSettings();
+    settings.language = language;
+    for (int device = 0; device < 3; ++device) match.Add(settings);
+    match.Meet(PlayMode::kOnlineGame).LoadBoard().AwaitStart();
+    Table& watcher = match.At(1);
+    WindowDriver driver{watcher, size};
+    // The other devices and the network go on as the watcher's window draws each frame.
+    const auto frame = [&] {
+      match.network.Tick();
+      for (Table& device : match) {
+        if (&device != &watcher) device.Tick();
+      }
+      NextFrame(driver);
+    };
+    const auto watch = [&](const char* change, Seat owner, OperationType type) {
+      SCOPED_TRACE(change);
+      Table& mover = match.Asked();
+      ASSERT_NE(&mover, &watcher);
+      ASSERT_TRUE(mover.TapOperation({type, 0, mover.state().players.player}));
+      const NoteSeen seen = FollowTheNote(driver, watcher.scene(), owner, frame);
+      EXPECT_GT(seen.frames, Clock::kTicksPerSecond);
+      EXPECT_GT(seen.beside_the_card, 0);
+      match.Settle();
+    };
+
+    match.LandOn(kWheat).Move(OperationType::kBuyField).Move(OperationType::kPassTurn);
+    match.LandOn(kWheat);
+    watch("a rent paid by the second seat", 2, OperationType::kFlipCard);
+    match.Move(OperationType::kPassTurn).LandOn(kWater);
+    watch("a purchase by the third seat", 3, OperationType::kBuyField);
+    match.Move(OperationType::kPassTurn)
+        .SkipTurn()
+        .LandOn(kCotton)
+        .Move(OperationType::kDeclineField)
+        .Move(OperationType::kAuctionBid);
+    const Auction& auction = watcher.state().auction;
+    ASSERT_EQ(auction.offerPlayer, 3);
+    while (OthersBidding(auction) > 1) match.Move(OperationType::kAuctionPass);
+    watch("an auction that the third seat wins", 3, OperationType::kAuctionPass);
   }
 }
 
