@@ -3,7 +3,7 @@ import Corvanta
 
 // The last change of a balance, level with its owner's plate. Beside the plate, over the board, a
 // gain floats up and a loss sinks. Where the main card stands there, the note comes over the plate
-// itself instead, growing out of the badge and going back into it, and stays there until it has
+// itself instead, growing from beside the badge and shrinking back there, and stays until it has
 // gone: it never leaves its owner's row, so it never reads as another player's.
 Glass {
     id: note
@@ -19,8 +19,9 @@ Glass {
     property real drift: 0
     // Where it stands beside the plate.
     readonly property real beside: 174
-    // Over the plate, right of the badge, or further left if it is too wide for that.
-    readonly property real onPlate: Math.min(plateLeft + 42, plateLeft + plateWidth - width)
+    // Over the plate, over the name and the balance right of the badge, or further left if it is
+    // too wide for that.
+    readonly property real onPlate: Math.min(plateLeft + 39, plateLeft + plateWidth - width)
     // From 0 beside the plate to 1 over it.
     property real over: 0
     // The main card's box while it is shown; empty while it is away.
