@@ -28,10 +28,11 @@ Glass {
     property rect card
     // The card stands where the note would stand beside the plate.
     readonly property bool crowded: card.width > 0 && beside < card.x + card.width && beside + width > card.x && level < card.y + card.height && level + height + Theme.gap > card.y
-    // A card just below the note stops it sinking into the card.
-    readonly property real ceiling: card.width > 0 && x < card.x + card.width && x + width > card.x && level < card.y + card.height ? card.y - height - Theme.gap : Infinity
+    // A card just below the note stops it sinking into the card; it never lifts the note above its
+    // own row.
+    readonly property real ceiling: card.width > 0 && x < card.x + card.width && x + width > card.x && level + height + Theme.gap <= card.y ? card.y - height - Theme.gap : Infinity
     // Where it stands while it is drawn, between its coming and its going; empty while it is not.
-    readonly property rect place: visible ? Qt.rect(x, Math.min(level, ceiling), width, height) : Qt.rect(0, 0, 0, 0)
+    readonly property rect place: visible ? Qt.rect(x, level, width, height) : Qt.rect(0, 0, 0, 0)
 
     objectName: node.path
     x: beside + over * (onPlate - beside)

@@ -428,9 +428,11 @@ TEST(MainCard, AndTheNoteOfAChangedBalanceLeaveEachOtherClear) {
 
 /// Whoever's balance changes, the note stands in his row from its first frame to its last: a
 /// purchase by the third seat after two computers, a rent paid by the second, and an auction that
-/// the second wins, with the card beside the plate as the note comes.
+/// the second wins, with the card beside the plate as the note comes; and the Start bonus of the
+/// second, with the card coming beside the plate while the note is up.
 TEST(MainCard, TheNoteOfAChangedBalanceStandsLevelWithItsOwnersPlate) {
   constexpr Field kCotton = 7;
+  constexpr Field kLastField = kFieldCount - 1;
   const auto nothing = [](Table&) {};
   struct Change {
     std::string name;
@@ -458,6 +460,12 @@ TEST(MainCard, TheNoteOfAChangedBalanceStandsLevelWithItsOwnersPlate) {
        [](Table& table, WindowDriver& driver) {
          table.LandOn(kWheat);
          driver.Run(1).Click(table.scene().MainCard);
+       }},
+      {"the Start bonus of the second seat, as the card of the Field beyond comes", Humans(3), 2,
+       [](Table& table) { table.SkipTurn().Place(2, kLastField); },
+       [](Table& table, WindowDriver& driver) {
+         table.game().managers().Di.FixNextFaces(1, 2);
+         driver.Run(1).Click(table.scene().Turn);
        }},
       {"an auction won by the second seat", Humans(3), 2, nothing,
        [](Table& table, WindowDriver& driver) {
