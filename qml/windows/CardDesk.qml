@@ -34,52 +34,101 @@ Item {
         wanted: !desk.deed
     }
 
-    Column {
+    // Beside a deed, the offer and the prompt under it, centred as they stand once whatever is
+    // leaving has gone: an offer that takes the place of another comes where it will rest, and
+    // what leaves fades where it stood.
+    Item {
+        id: side
+
+        readonly property var offers: [purchase, rent, gold, management, bidding]
+        readonly property real offerHeight: Math.max(0, ...offers.map(offer => offer.shown ? offer.height : 0))
+        readonly property real promptHeight: prompt.shown ? prompt.height + (offerHeight > 0 ? Theme.gap : 0) : 0
+        readonly property real offersY: middle(height) - middle(offerHeight + promptHeight)
+
+        // Half of a length, or half of the next whole length where it is odd, as an anchor
+        // centres: so the offers stand on whole pixels where they can.
+        function middle(length: real): real {
+            return Math.trunc(length) % 2 ? (length + 1) / 2 : length / 2;
+        }
+
         x: desk.deedX + desk.deedWidth + 12
-        anchors.verticalCenter: parent.verticalCenter
         width: desk.offerWidth
-        spacing: Theme.gap
+        height: desk.height
 
-        Item {
-            width: parent.width
-            height: Math.max(...Array.from(children).map(offer => offer.visible ? offer.height : 0))
+        Offer {
+            id: purchase
 
-            Offer {
-                shown: Scene.node("Auction").shown || Scene.node("Repurchase").shown
-                content: PurchaseOffer {}
-            }
+            resting: side.offersY
+            shown: Scene.node("Auction").shown || Scene.node("Repurchase").shown
+            content: PurchaseOffer {}
+        }
 
-            Offer {
-                node: Scene.node("RentInterface")
-                content: RentOffer {}
-            }
+        Offer {
+            id: rent
 
-            Offer {
-                node: Scene.node("ValutBuyInterface")
-                content: GoldOffer {}
-            }
+            resting: side.offersY
+            node: Scene.node("RentInterface")
+            content: RentOffer {}
+        }
 
-            Offer {
-                node: Scene.node("Managment")
-                content: ManagementOffer {}
-            }
+        Offer {
+            id: gold
 
-            Offer {
-                node: Scene.node("AuctionInterface")
-                content: AuctionWindow {}
-            }
+            resting: side.offersY
+            node: Scene.node("ValutBuyInterface")
+            content: GoldOffer {}
+        }
+
+        Offer {
+            id: management
+
+            resting: side.offersY
+            node: Scene.node("Managment")
+            content: ManagementOffer {}
+        }
+
+        Offer {
+            id: bidding
+
+            resting: side.offersY
+            node: Scene.node("AuctionInterface")
+            content: AuctionWindow {}
         }
 
         CardPrompt {
+            id: prompt
+
+            property real rest
+
+            y: rest
             width: parent.width
             wanted: desk.deed
             pointsLeft: true
+
+            Binding on rest {
+                when: prompt.shown
+                value: side.offersY + side.offerHeight + side.promptHeight - prompt.height
+                restoreMode: Binding.RestoreNone
+            }
         }
     }
 
     component Offer: OnDemand {
+        id: offer
+
+        // Where the offers rest, and where this one stands: it comes there and leaves from there.
+        required property real resting
+        property real rest
+
         anchors.fill: undefined
+        y: rest
         width: parent.width
         fromX: -40
+
+        Binding on rest {
+            when: offer.shown
+            value: offer.resting
+            restoreMode: Binding.RestoreNone
+        }
     }
 }

@@ -549,5 +549,133 @@ TEST(MainCard, AWatcherSeesTheNoteOfAChangedBalanceLevelWithItsOwnersPlate) {
   }
 }
 
+/// Where the auction panel is drawn on one frame, and what it must keep clear of: the label of the
+/// last throw, the status and the turn banner. A single walk through the window's items.
+struct PanelAndNeighbours {
+  std::optional<QRectF> panel;
+  std::vector<QRectF> neighbours;
+  double unit = 1;  ///< in pixels
+
+  PanelAndNeighbours(WindowDriver& driver, BoardScene& scene) {
+    driver.Picture();
+    const QString panel_path = QString::fromStdString(scene.AuctionInterface.Path());
+    const QString dice_path = QString::fromStdString(scene.dicesText.Path());
+    const std::array kept{QString::fromStdString(scene.Actor.Path()),
+                          QString::fromStdString(scene.ChangeTurn.Path())};
+    for (std::vector open{driver.window().contentItem()}; !open.empty();) {
+      const QQuickItem* item = open.back();
+      open.pop_back();
+      if (!item->isVisible() || item->opacity() == 0 || IsA(*item, "World")) continue;
+      const auto box = [](const QQuickItem* of) { return of->mapRectToScene({{0, 0}, of->size()}); };
+      const QString name = item->objectName();
+      if (IsA(*item, "UnitCanvas")) unit = item->scale();
+      if (name == panel_path) panel = box(item);
+      // The label is the pill that holds the sum.
+      if (name == dice_path) neighbours.push_back(box(item->parentItem()));
+      if (std::ranges::find(kept, name) != kept.end()) neighbours.push_back(box(item));
+      for (QQuickItem* child : item->childItems()) open.push_back(child);
+    }
+  }
+};
+
+/// Follows the auction panel on every frame until it has rested for a second and a human is asked
+/// to bid, and checks that from its first frame it keeps the height at which it rests (it only
+/// slides in from the deed's side) and lies over neither the label of the throw, nor the status,
+/// nor the banner. `frame` lets one frame pass. Reports the first frame that is wrong.
+void FollowThePanel(WindowDriver& driver, BoardScene& scene, const std::function<bool()>& asked,
+                    const std::function<void()>& frame) {
+  constexpr double kSlide = 40;
+  double unit = 1;
+  std::vector<QRectF> drawn;
+  std::string fault;
+  for (int ticks = 0; drawn.size() < Clock::kTicksPerSecond || !asked(); ++ticks, frame()) {
+    if (ticks == 30 * Clock::kTicksPerSecond) throw Stall("the auction does not come");
+    const PanelAndNeighbours seen{driver, scene};
+    if (!seen.panel) {
+      if (!drawn.empty()) fault = "the panel goes";
+      continue;
+    }
+    const QRectF panel = *seen.panel;
+    const auto expect = [&](bool holds, const std::string& what) {
+      if (holds || !fault.empty()) return;
+      fault = what + " on frame " + std::to_string(drawn.size()) + ", with the panel at " +
+              std::to_string(panel.x()) + ", " + std::to_string(panel.y());
+    };
+    for (const QRectF& neighbour : seen.neighbours) {
+      expect(!panel.intersects(neighbour), "the panel lies over the status or the throw");
+    }
+    drawn.push_back(panel);
+    unit = seen.unit;
+  }
+  ASSERT_FALSE(drawn.empty());
+  const QRectF rest = drawn.back();
+  for (std::size_t frame = 0; frame < drawn.size() && fault.empty(); ++frame) {
+    const QRectF& panel = drawn[frame];
+    if (std::abs(panel.top() - rest.top()) > 0.5 || std::abs(panel.bottom() - rest.bottom()) > 0.5 ||
+        panel.left() < rest.left() - kSlide * unit - 0.5 || panel.left() > rest.left() + 0.5) {
+      fault = "the panel stands at " + std::to_string(panel.x()) + ", " +
+              std::to_string(panel.y()) + " on frame " + std::to_string(frame) + ", and rests at " +
+              std::to_string(rest.x()) + ", " + std::to_string(rest.y());
+    }
+  }
+  EXPECT_EQ(fault, "");
+}
+
+/// The auction panel comes where it rests, as the sale window and its prompt fade: when the human
+/// taps Auction, when the computer declines a Field, and on a device that watches another's tap.
+TEST(AuctionPanel, ComesWhereItStays) {
+  constexpr Field kComputersStart = 1;
+  for (const Language language : {Language::kEn, Language::kRu}) {
+    for (const QSize size : {kPhone, kDesktop}) {
+      SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height() << " in "
+                                      << (language == Language::kRu ? "Russian" : "English"));
+      Seating seating = WithComputers(Humans(2), {2});
+      seating.settings.language = language;
+      {
+        SCOPED_TRACE("the human taps Auction");
+        Table table{seating};
+        table.LandOn(kWheat);
+        WindowDriver driver{table, size};
+        driver.Run(1).Click(table.scene().Auction);
+        FollowThePanel(driver, table.scene(), [&] { return table.AwaitsTap(); },
+                       [&] { NextFrame(driver); });
+      }
+      SCOPED_TRACE("the computer declines");
+      Table table{seating};
+      table.LandOn(kParkingField).TapCard().SetCheques(2, 50).Place(2, kComputersStart);
+      table.game().managers().Di.FixNextFaces(1, kWheat - kComputersStart - 1);
+      WindowDriver driver{table, size};
+      driver.Run(1).Click(table.scene().End);
+      FollowThePanel(driver, table.scene(), [&] { return table.AwaitsTap(); },
+                     [&] { NextFrame(driver); });
+    }
+  }
+  for (const auto& [language, size] :
+       {std::pair{Language::kRu, kPhone}, {Language::kEn, kDesktop}}) {
+    SCOPED_TRACE(testing::Message() << "a watcher at " << size.width() << " by " << size.height());
+    OnlineTable match;
+    Settings settings = RegularsSettings();
+    settings.language = language;
+    for (int device = 0; device < 3; ++device) match.Add(settings);
+    match.Meet(PlayMode::kOnlineGame).LoadBoard().AwaitStart();
+    match.LandOn(kWheat);
+    Table& mover = match.Asked();
+    Table& watcher = &match.At(3) == &mover ? match.At(2) : match.At(3);
+    WindowDriver driver{watcher, size};
+    driver.Run(1);
+    ASSERT_TRUE(mover.TapOperation({OperationType::kDeclineField, 0, mover.state().players.player}));
+    const auto asked = [&] {
+      return std::ranges::any_of(match, [](Table& device) { return device.AwaitsTap(); });
+    };
+    FollowThePanel(driver, watcher.scene(), asked, [&] {
+      match.network.Tick();
+      for (Table& device : match) {
+        if (&device != &watcher) device.Tick();
+      }
+      NextFrame(driver);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace corvanta
