@@ -15,6 +15,7 @@ constexpr double kCorner = 20;     ///< From the bubble's corner to its pointer,
 constexpr double kSpacing = 16;    ///< Between the places tried further afield.
 constexpr double kBaseHalf = 9;    ///< Half the pointer's base, as the bubble draws it.
 constexpr int kRefined = 6;        ///< The coarse places looked at more closely.
+constexpr double kShortest = 8;    ///< From the box to the bubble, for a pointer to be seen.
 
 double Overlap(const Box& a, const Box& b) {
   const double width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
@@ -40,13 +41,20 @@ struct Ray {
 };
 
 /// The pointer from the bubble's middle, or with `toward` -1 or 1 to the near or the far end of
-/// the target's side. Its tip stops a little short of the target, so as not to hide its edge.
-Ray PointerOf(const Box& place, const Box& target, int toward = 0) {
+/// the target's side. It runs across the gap between them: sideways where they stand side by side,
+/// upright where one stands over the other, and across the wider gap where they stand corner to
+/// corner. Its tip stops a little short of the target, so as not to hide its edge. None fits where
+/// they touch or overlap, or where the gap is too narrow for a pointer to be seen.
+std::optional<Ray> PointerOf(const Box& place, const Box& target, int toward = 0) {
   const double gap_x =
       std::max({0.0, target.x - place.x - place.width, place.x - target.x - target.width});
   const double gap_y =
       std::max({0.0, target.y - place.y - place.height, place.y - target.y - target.height});
-  const bool across_x = gap_x >= gap_y;
+  const bool level = place.y < target.y + target.height && target.y < place.y + place.height;
+  const bool aligned = place.x < target.x + target.width && target.x < place.x + place.width;
+  const bool across_x = level || (!aligned && gap_x >= gap_y);
+  const double gap = across_x ? gap_x : gap_y;
+  if (gap < kShortest) return std::nullopt;
   const double centre_x = place.x + place.width / 2;
   const double centre_y = place.y + place.height / 2;
   // Along the target's side the tip keeps off its corners.
@@ -71,7 +79,7 @@ Ray PointerOf(const Box& place, const Box& target, int toward = 0) {
     ray.base_y = ray.tip_y < place.y ? place.y : place.y + place.height;
   }
   const double length = std::hypot(ray.tip_x - ray.base_x, ray.tip_y - ray.base_y);
-  const double shorter = length > 0 ? std::min(3.0, length / 2) / length : 0;
+  const double shorter = std::min(3.0, length / 2) / length;
   ray.tip_x -= shorter * (ray.tip_x - ray.base_x);
   ray.tip_y -= shorter * (ray.tip_y - ray.base_y);
   return ray;
@@ -209,11 +217,11 @@ class Search {
 
   /// Where the pointer from the middle crosses something, it may point along the side instead.
   std::pair<Ray, double> ClearestPointer(const Box& place) const {
-    Ray ray = PointerOf(place, target_);
+    Ray ray = *PointerOf(place, target_);
     double crossing = Crossed(ray, kept_);
     for (const int toward : {-1, 1}) {
       if (crossing == 0) break;
-      const Ray other = PointerOf(place, target_, toward);
+      const Ray other = *PointerOf(place, target_, toward);
       const double other_crossing = Crossed(other, kept_);
       if (other_crossing < crossing) {
         ray = other;
@@ -233,7 +241,7 @@ class Search {
     const double gap_y =
         std::max({0.0, target_.y - y - size.height, y - target_.y - target_.height});
     const double distance = std::hypot(gap_x, gap_y);
-    if (distance > kFarthest) return;
+    if (distance > kFarthest || !PointerOf(place, target_)) return;
     double cost = 4 * std::abs(distance - kReach) + (size.shape == 0 ? 0 : 20);
     if (only_clear ? Meets(place, kept_) : cost >= best_.cost) return;
     const double hidden = Covered(place, kept_);

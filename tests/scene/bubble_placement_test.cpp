@@ -77,5 +77,55 @@ TEST(BubblePlacement, WhereThereIsRoomForOneTheOtherWaits) {
   EXPECT_FALSE(ArrangeBubbles({WishFor(first)}, 0, kScreen, walls, {})[0]);
 }
 
+/// Whether the pointer leaves the bubble at an edge and runs away from it, so that no part of it
+/// crosses the bubble, and ends within reach of the target.
+bool PointsOutTo(const BubblePlace& place, const Box& target) {
+  const Box& box = place.box;
+  const double dx = place.tip_x - place.base_x;
+  const double dy = place.tip_y - place.base_y;
+  const bool outward = (place.base_x == box.x && dx <= -1) ||
+                       (place.base_x == box.x + box.width && dx >= 1) ||
+                       (place.base_y == box.y && dy <= -1) ||
+                       (place.base_y == box.y + box.height && dy >= 1);
+  const double off_x = std::max({0.0, target.x - place.tip_x, place.tip_x - target.x - target.width});
+  const double off_y =
+      std::max({0.0, target.y - place.tip_y, place.tip_y - target.y - target.height});
+  return outward && std::hypot(off_x, off_y) <= 4;
+}
+
+TEST(BubblePlacement, APointerLeavesItsBubbleOnTheSideThatFacesItsTarget) {
+  // A deed on a phone with five plates down the left, the sale window on its right and the
+  // status above: below it, the screen's edge presses the widest bubble against the deed.
+  const Box deed{174, 56, 220, 242};
+  const BubbleWish explained{deed, {{0, 224, 98}, {1, 156, 136}, {2, 380, 58}, {3, 120, 174}}, {}};
+  const std::vector<Box> kept{{8, 8, 160, 216},  {8, 300, 160, 52}, {228, 8, 220, 44},
+                              {452, 8, 120, 44}, {688, 8, 104, 48}, {406, 71, 264, 154},
+                              {406, 235, 264, 48}};
+  const auto places = ArrangeBubbles({explained}, 0, kScreen, kept, {});
+  if (places[0]) {
+    EXPECT_TRUE(PointsOutTo(*places[0], deed));
+    for (const Box& box : kept) EXPECT_FALSE(Hides(*places[0], box));
+  }
+
+  // Buttons all over the screen, walled in on all sides but one by kept boxes, among them those
+  // at the screen's edges and corners.
+  for (double x = 4; x <= 676; x += 48) {
+    for (double y = 4; y <= 312; y += 22) {
+      const Box button{x, y, 120, 44};
+      for (int open = 0; open < 4; ++open) {
+        std::vector<Box> walls{{x - 300, y - 200, 720, 188},
+                               {x - 300, y + 56, 720, 200},
+                               {x - 400, y - 12, 388, 68},
+                               {x + 132, y - 12, 400, 68}};
+        walls.erase(walls.begin() + open);
+        const auto place = ArrangeBubbles({WishFor(button)}, 0, kScreen, walls, {})[0];
+        if (place) {
+          EXPECT_TRUE(PointsOutTo(*place, button)) << x << ", " << y << ", open on side " << open;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvanta
