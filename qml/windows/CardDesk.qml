@@ -36,14 +36,19 @@ Item {
 
     // Beside a deed, the offer and the prompt under it, centred as they stand once whatever is
     // leaving has gone: an offer that takes the place of another comes where it will rest, and
-    // what leaves fades where it stood.
+    // what leaves fades where it stood. The places follow what was shown when the last step had
+    // come in whole, since within a step the prompt may go before the offer that goes with it.
     Item {
         id: side
 
         readonly property var offers: [purchase, rent, gold, management, bidding]
-        readonly property real offerHeight: Math.max(0, ...offers.map(offer => offer.shown ? offer.height : 0))
-        readonly property real promptHeight: prompt.shown ? prompt.height + (offerHeight > 0 ? Theme.gap : 0) : 0
+        // Whether each offer, and then the prompt, was shown at the end of the last step.
+        property var showing: []
+        readonly property real offerHeight: Math.max(0, ...offers.map((offer, index) => showing[index] ? offer.height : 0))
+        readonly property bool promptShowing: showing[offers.length] ?? false
+        readonly property real promptHeight: promptShowing ? prompt.height + (offerHeight > 0 ? Theme.gap : 0) : 0
         readonly property real offersY: middle(height) - middle(offerHeight + promptHeight)
+        readonly property real promptY: offersY + offerHeight + promptHeight - prompt.height
 
         // Half of a length, or half of the next whole length where it is odd, as an anchor
         // centres: so the offers stand on whole pixels where they can.
@@ -51,14 +56,39 @@ Item {
             return Math.trunc(length) % 2 ? (length + 1) / 2 : length / 2;
         }
 
+        // What is shown stands where it rests; what is on its way out stays where it stood.
+        function settle() {
+            offers.forEach((offer, index) => {
+                if (showing[index])
+                    offer.y = offersY;
+            });
+            if (promptShowing)
+                prompt.y = promptY;
+        }
+
+        function look() {
+            showing = offers.concat(prompt).map(item => item.shown);
+        }
+
         x: desk.deedX + desk.deedWidth + 12
         width: desk.offerWidth
         height: desk.height
+        onShowingChanged: settle()
+        onOffersYChanged: settle()
+        onPromptYChanged: settle()
+        Component.onCompleted: look()
+
+        Connections {
+            target: Scene
+
+            function onFlushed() {
+                side.look();
+            }
+        }
 
         Offer {
             id: purchase
 
-            resting: side.offersY
             shown: Scene.node("Auction").shown || Scene.node("Repurchase").shown
             content: PurchaseOffer {}
         }
@@ -66,7 +96,6 @@ Item {
         Offer {
             id: rent
 
-            resting: side.offersY
             node: Scene.node("RentInterface")
             content: RentOffer {}
         }
@@ -74,7 +103,6 @@ Item {
         Offer {
             id: gold
 
-            resting: side.offersY
             node: Scene.node("ValutBuyInterface")
             content: GoldOffer {}
         }
@@ -82,7 +110,6 @@ Item {
         Offer {
             id: management
 
-            resting: side.offersY
             node: Scene.node("Managment")
             content: ManagementOffer {}
         }
@@ -90,7 +117,6 @@ Item {
         Offer {
             id: bidding
 
-            resting: side.offersY
             node: Scene.node("AuctionInterface")
             content: AuctionWindow {}
         }
@@ -98,37 +124,15 @@ Item {
         CardPrompt {
             id: prompt
 
-            property real rest
-
-            y: rest
             width: parent.width
             wanted: desk.deed
             pointsLeft: true
-
-            Binding on rest {
-                when: prompt.shown
-                value: side.offersY + side.offerHeight + side.promptHeight - prompt.height
-                restoreMode: Binding.RestoreNone
-            }
         }
     }
 
     component Offer: OnDemand {
-        id: offer
-
-        // Where the offers rest, and where this one stands: it comes there and leaves from there.
-        required property real resting
-        property real rest
-
         anchors.fill: undefined
-        y: rest
         width: parent.width
         fromX: -40
-
-        Binding on rest {
-            when: offer.shown
-            value: offer.resting
-            restoreMode: Binding.RestoreNone
-        }
     }
 }

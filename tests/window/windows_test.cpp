@@ -375,7 +375,7 @@ NoteSeen FollowTheNote(WindowDriver& driver, BoardScene& scene, Seat owner,
   return seen;
 }
 
-void NextFrame(WindowDriver& driver) { driver.Run(1.0f / Clock::kTicksPerSecond); }
+WindowDriver& NextFrame(WindowDriver& driver) { return driver.Run(1.0f / Clock::kTicksPerSecond); }
 
 /// Those still bidding besides the leader.
 int OthersBidding(const Auction& auction) {
@@ -549,10 +549,11 @@ TEST(MainCard, AWatcherSeesTheNoteOfAChangedBalanceLevelWithItsOwnersPlate) {
   }
 }
 
-/// Where the auction panel is drawn on one frame, and what it must keep clear of: the label of the
-/// last throw, the status and the turn banner. A single walk through the window's items.
+/// Where the auction panel and the sale window are drawn on one frame, and what the panel must
+/// keep clear of: the label of the last throw, the status and the turn banner. A single walk
+/// through the window's items.
 struct PanelAndNeighbours {
-  std::optional<QRectF> panel;
+  std::optional<QRectF> panel, sale;
   std::vector<QRectF> neighbours;
   double unit = 1;  ///< in pixels
 
@@ -569,6 +570,7 @@ struct PanelAndNeighbours {
       const auto box = [](const QQuickItem* of) { return of->mapRectToScene({{0, 0}, of->size()}); };
       const QString name = item->objectName();
       if (IsA(*item, "UnitCanvas")) unit = item->scale();
+      if (IsA(*item, "PurchaseOffer")) sale = box(item);
       if (name == panel_path) panel = box(item);
       // The label is the pill that holds the sum.
       if (name == dice_path) neighbours.push_back(box(item->parentItem()));
@@ -578,46 +580,63 @@ struct PanelAndNeighbours {
   }
 };
 
-/// Follows the auction panel on every frame until it has rested for a second and a human is asked
-/// to bid, and checks that from its first frame it keeps the height at which it rests (it only
-/// slides in from the deed's side) and lies over neither the label of the throw, nor the status,
-/// nor the banner. `frame` lets one frame pass. Reports the first frame that is wrong.
-void FollowThePanel(WindowDriver& driver, BoardScene& scene, const std::function<bool()>& asked,
-                    const std::function<void()>& frame) {
+/// Lets real seconds pass as a player sees them, a drawn frame at a time.
+void DrawFrames(WindowDriver& driver, float seconds) {
+  for (int tick = 0; tick < seconds * Clock::kTicksPerSecond; ++tick) NextFrame(driver).Picture();
+}
+
+/// The first frame on which a window stands elsewhere than where it rests: it may only slide in
+/// or out sideways, from the deed's side.
+std::string Moves(const char* window, const std::vector<QRectF>& frames, const QRectF& rest,
+                  double unit) {
   constexpr double kSlide = 40;
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    const QRectF& box = frames[frame];
+    if (std::abs(box.top() - rest.top()) > 0.5 || std::abs(box.bottom() - rest.bottom()) > 0.5 ||
+        box.left() < rest.left() - kSlide * unit - 0.5 || box.left() > rest.left() + 0.5) {
+      return std::string(window) + " stands at " + std::to_string(box.x()) + ", " +
+             std::to_string(box.y()) + " on frame " + std::to_string(frame) + ", and rests at " +
+             std::to_string(rest.x()) + ", " + std::to_string(rest.y());
+    }
+  }
+  return "";
+}
+
+/// Follows the auction panel on every frame until it has rested for a second and a human is asked
+/// to bid, and checks that from its first frame it keeps the height at which it rests and lies
+/// over neither the label of the throw, nor the status, nor the banner; and that the sale window
+/// keeps its own height as it goes. Following begins with the frame drawn before the decline.
+/// `frame` lets one frame pass. Reports the first frame that is wrong.
+void FollowThePanel(WindowDriver& driver, BoardScene& scene, const std::function<void()>& decline,
+                    const std::function<bool()>& asked, const std::function<void()>& frame) {
   double unit = 1;
-  std::vector<QRectF> drawn;
+  std::vector<QRectF> panels, sales;
   std::string fault;
-  for (int ticks = 0; drawn.size() < Clock::kTicksPerSecond || !asked(); ++ticks, frame()) {
+  for (int ticks = 0; panels.size() < Clock::kTicksPerSecond || !asked(); ++ticks, frame()) {
     if (ticks == 30 * Clock::kTicksPerSecond) throw Stall("the auction does not come");
     const PanelAndNeighbours seen{driver, scene};
+    if (ticks == 0) decline();
+    unit = seen.unit;
+    if (seen.sale) sales.push_back(*seen.sale);
     if (!seen.panel) {
-      if (!drawn.empty()) fault = "the panel goes";
+      if (!panels.empty() && fault.empty()) fault = "the panel goes";
       continue;
     }
     const QRectF panel = *seen.panel;
-    const auto expect = [&](bool holds, const std::string& what) {
-      if (holds || !fault.empty()) return;
-      fault = what + " on frame " + std::to_string(drawn.size()) + ", with the panel at " +
-              std::to_string(panel.x()) + ", " + std::to_string(panel.y());
-    };
     for (const QRectF& neighbour : seen.neighbours) {
-      expect(!panel.intersects(neighbour), "the panel lies over the status or the throw");
+      if (!panel.intersects(neighbour) || !fault.empty()) continue;
+      fault = "the panel lies over the status or the throw on frame " +
+              std::to_string(panels.size()) + ", at " + std::to_string(panel.x()) + ", " +
+              std::to_string(panel.y());
     }
-    drawn.push_back(panel);
-    unit = seen.unit;
+    panels.push_back(panel);
   }
-  ASSERT_FALSE(drawn.empty());
-  const QRectF rest = drawn.back();
-  for (std::size_t frame = 0; frame < drawn.size() && fault.empty(); ++frame) {
-    const QRectF& panel = drawn[frame];
-    if (std::abs(panel.top() - rest.top()) > 0.5 || std::abs(panel.bottom() - rest.bottom()) > 0.5 ||
-        panel.left() < rest.left() - kSlide * unit - 0.5 || panel.left() > rest.left() + 0.5) {
-      fault = "the panel stands at " + std::to_string(panel.x()) + ", " +
-              std::to_string(panel.y()) + " on frame " + std::to_string(frame) + ", and rests at " +
-              std::to_string(rest.x()) + ", " + std::to_string(rest.y());
-    }
-  }
+  ASSERT_FALSE(sales.empty());
+  if (fault.empty()) fault = Moves("the panel", panels, panels.back(), unit);
+  // Where it lies farthest from the deed, it rests.
+  const QRectF sale =
+      *std::ranges::max_element(sales, {}, [](const QRectF& box) { return box.left(); });
+  if (fault.empty()) fault = Moves("the sale window", sales, sale, unit);
   EXPECT_EQ(fault, "");
 }
 
@@ -636,18 +655,20 @@ TEST(AuctionPanel, ComesWhereItStays) {
         Table table{seating};
         table.LandOn(kWheat);
         WindowDriver driver{table, size};
-        driver.Run(1).Click(table.scene().Auction);
-        FollowThePanel(driver, table.scene(), [&] { return table.AwaitsTap(); },
-                       [&] { NextFrame(driver); });
+        DrawFrames(driver, 1);
+        FollowThePanel(
+            driver, table.scene(), [&] { driver.Click(table.scene().Auction); },
+            [&] { return table.AwaitsTap(); }, [&] { NextFrame(driver); });
       }
       SCOPED_TRACE("the computer declines");
       Table table{seating};
       table.LandOn(kParkingField).TapCard().SetCheques(2, 50).Place(2, kComputersStart);
       table.game().managers().Di.FixNextFaces(1, kWheat - kComputersStart - 1);
       WindowDriver driver{table, size};
-      driver.Run(1).Click(table.scene().End);
-      FollowThePanel(driver, table.scene(), [&] { return table.AwaitsTap(); },
-                     [&] { NextFrame(driver); });
+      DrawFrames(driver, 1);
+      FollowThePanel(
+          driver, table.scene(), [&] { driver.Click(table.scene().End); },
+          [&] { return table.AwaitsTap(); }, [&] { NextFrame(driver); });
     }
   }
   for (const auto& [language, size] :
@@ -662,12 +683,14 @@ TEST(AuctionPanel, ComesWhereItStays) {
     Table& mover = match.Asked();
     Table& watcher = &match.At(3) == &mover ? match.At(2) : match.At(3);
     WindowDriver driver{watcher, size};
-    driver.Run(1);
-    ASSERT_TRUE(mover.TapOperation({OperationType::kDeclineField, 0, mover.state().players.player}));
+    DrawFrames(driver, 1);
+    const auto decline = [&] {
+      EXPECT_TRUE(mover.TapOperation({OperationType::kDeclineField, 0, mover.state().players.player}));
+    };
     const auto asked = [&] {
       return std::ranges::any_of(match, [](Table& device) { return device.AwaitsTap(); });
     };
-    FollowThePanel(driver, watcher.scene(), asked, [&] {
+    FollowThePanel(driver, watcher.scene(), decline, asked, [&] {
       match.network.Tick();
       for (Table& device : match) {
         if (&device != &watcher) device.Tick();

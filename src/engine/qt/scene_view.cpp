@@ -29,6 +29,7 @@ void SceneView::Show(Scene& scene) {
   Refresh(by_node_.values());
   SetName(name);
   Q_EMIT replaced();
+  Q_EMIT flushed();
 }
 
 void SceneView::SetTimeScale(float time_scale) {
@@ -39,6 +40,7 @@ void SceneView::SetTimeScale(float time_scale) {
 }
 
 void SceneView::Flush() {
+  if (changed_.empty() && triggers_.empty()) return;
   QList<SceneObject*> stale;
   for (const Node* node : std::exchange(changed_, {})) {
     SceneObject* object = by_node_.value(node);
@@ -51,6 +53,7 @@ void SceneView::Flush() {
   }
   Refresh(stale);
   for (const auto& [object, name] : std::exchange(triggers_, {})) Q_EMIT object->triggered(name);
+  Q_EMIT flushed();
 }
 
 SceneObject* SceneView::ObjectAt(const QString& path) {

@@ -63,6 +63,9 @@ class SceneView : public QObject, private SceneObserver {
   void replaced();
   /// QML emits this for Escape and a phone's Back key.
   void back();
+  /// A step has been passed on whole: its changes and triggers are announced, and the bindings
+  /// that they move have run. What must not be taken from a step half seen waits for this.
+  void flushed();
 
  private:
   void Changed(Node& node) override;
