@@ -10,6 +10,8 @@ Reveal {
     property bool placed: false
     // When it took its place, among the bubbles: those that came first choose first again.
     property int turn: 0
+    // Where its control stood when it took its place.
+    property var aim: null
     // From 0 to 1 as a bubble that has waited for room comes in.
     property real arrival: 1
 

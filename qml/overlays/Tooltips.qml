@@ -140,6 +140,12 @@ Item {
         return { index, sizes: bubble.sizes(), target, kept: target ? explainedBoxes(anchor) : [] };
     }
 
+    // Boxes are in whole units.
+    function sameBox(one: var, other: var): bool {
+        const near = (a, b) => Math.abs(a - b) <= 1;
+        return !!one && !!other && near(one.x, other.x) && near(one.y, other.y) && near(one.width, other.width) && near(one.height, other.height);
+    }
+
     // What one tooltip must leave clear, besides the other tooltips: for the tests.
     function clearanceOf(index: int): var {
         const wish = wishOf(index);
@@ -150,17 +156,23 @@ Item {
     // until one of them has gone.
     function arrange() {
         const wishes = nodes.map((_, index) => wishOf(index)).filter(wish => wish.target);
-        const drawn = wish => (bubbles.itemAt(wish.index) as TooltipBubble).place !== null;
-        const turnOf = wish => (bubbles.itemAt(wish.index) as TooltipBubble).turn;
+        const bubbleOf = wish => bubbles.itemAt(wish.index) as TooltipBubble;
+        const drawn = wish => bubbleOf(wish).place !== null;
+        const turnOf = wish => bubbleOf(wish).turn;
         const settled = wishes.filter(drawn).sort((one, other) => turnOf(one) - turnOf(other));
         const ordered = settled.concat(wishes.filter(wish => !drawn(wish)));
         const kept = wishes.length > 0 ? keptBoxes() : [];
         const avoided = landmarks.map(boxOf).filter(box => box);
         const screen = { width, height };
-        // While the screen is still moving, the places wait for it to come to rest.
+        // While the screen is still moving, the places wait for it to come to rest. A bubble whose
+        // control has moved from where it points waits, unseen, with the newcomers.
         const now = JSON.stringify([ordered, kept, avoided, screen]);
         const moving = now !== seen;
         seen = now;
+        for (const wish of settled) {
+            if (!sameBox(wish.target, bubbleOf(wish).aim))
+                bubbleOf(wish).place = null;
+        }
         if (moving || now === situation)
             return;
         situation = now;
@@ -170,9 +182,12 @@ Item {
             if (!tip.shown)
                 return;
             const bubble = bubbles.itemAt(index) as TooltipBubble;
-            bubble.place = places[ordered.findIndex(wish => wish.index === index)] ?? null;
-            if (bubble.place)
+            const wish = ordered.findIndex(wish => wish.index === index);
+            bubble.place = places[wish] ?? null;
+            if (bubble.place) {
                 bubble.turn = bubble.place.turn;
+                bubble.aim = ordered[wish].target;
+            }
         });
     }
 

@@ -83,11 +83,11 @@ bool PointsOutTo(const BubblePlace& place, const Box& target) {
   const Box& box = place.box;
   const double dx = place.tip_x - place.base_x;
   const double dy = place.tip_y - place.base_y;
-  const bool outward = (place.base_x == box.x && dx <= -1) ||
-                       (place.base_x == box.x + box.width && dx >= 1) ||
-                       (place.base_y == box.y && dy <= -1) ||
-                       (place.base_y == box.y + box.height && dy >= 1);
-  const double off_x = std::max({0.0, target.x - place.tip_x, place.tip_x - target.x - target.width});
+  const bool outward =
+      (place.base_x == box.x && dx <= -1) || (place.base_x == box.x + box.width && dx >= 1) ||
+      (place.base_y == box.y && dy <= -1) || (place.base_y == box.y + box.height && dy >= 1);
+  const double off_x =
+      std::max({0.0, target.x - place.tip_x, place.tip_x - target.x - target.width});
   const double off_y =
       std::max({0.0, target.y - place.tip_y, place.tip_y - target.y - target.height});
   return outward && std::hypot(off_x, off_y) <= 4;
@@ -98,8 +98,8 @@ TEST(BubblePlacement, APointerLeavesItsBubbleOnTheSideThatFacesItsTarget) {
   // status above: below it, the screen's edge presses the widest bubble against the deed.
   const Box deed{174, 56, 220, 242};
   const BubbleWish explained{deed, {{0, 224, 98}, {1, 156, 136}, {2, 380, 58}, {3, 120, 174}}, {}};
-  const std::vector<Box> kept{{8, 8, 160, 216},  {8, 300, 160, 52}, {228, 8, 220, 44},
-                              {452, 8, 120, 44}, {688, 8, 104, 48}, {406, 71, 264, 154},
+  const std::vector<Box> kept{{8, 8, 160, 216},   {8, 300, 160, 52}, {228, 8, 220, 44},
+                              {452, 8, 120, 44},  {688, 8, 104, 48}, {406, 71, 264, 154},
                               {406, 235, 264, 48}};
   const auto places = ArrangeBubbles({explained}, 0, kScreen, kept, {});
   if (places[0]) {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/posix/posix_files.h"
@@ -257,34 +258,178 @@ void ExpectTooltipsClear(WindowDriver& driver, BoardScene& scene, std::set<int>&
   }
 }
 
-/// Tours the tooltips in both languages and at both sizes, and sees them drawn. On a phone some
-/// find no room beside their controls, and wait until their moment has passed: the colour and the
-/// computer switch of the set-up, packed in among other controls, and the auction's, which comes
-/// with the buy's and has the deed card, the price and the hint all round.
-void ExpectEveryTooltipClear(bool top_view) {
-  for (const Language language : {Language::kRu, Language::kEn}) {
-    for (const QSize size : {kPhone, kDesktop}) {
-      SCOPED_TRACE(testing::Message()
-                   << size.width() << "x" << size.height() << " " << static_cast<int>(language));
-      const std::set<int> may_wait = size == kPhone ? std::set<int>{2, 4, 10} : std::set<int>{};
-      std::set<int> seen;
-      TourTooltips(language, size, top_view, [&](WindowDriver& driver, BoardScene& scene) {
-        ExpectTooltipsClear(driver, scene, seen);
-      });
-      std::string missing;
-      for (int number = 1; number <= kTooltipCount; ++number) {
-        if (!seen.contains(number) && !may_wait.contains(number)) {
-          missing += ' ' + std::to_string(number);
-        }
-      }
-      EXPECT_EQ(missing, "") << "never drawn";
-    }
-  }
+double DistanceTo(QPointF point, const QRectF& box) {
+  return std::hypot(std::max({0.0, box.left() - point.x(), point.x() - box.right()}),
+                    std::max({0.0, box.top() - point.y(), point.y() - box.bottom()}));
 }
 
-TEST(Menus, EveryTooltipLeavesTheTableReadable) { ExpectEveryTooltipClear(false); }
+/// What is wrong with a drawn pointer, if anything: it must leave its bubble at an edge and run
+/// outward from it, so that it crosses no part of the bubble, and end within reach of its
+/// control. While the bubble grows into its place, the tip is that much nearer its middle.
+/// Without a `control`, as the tooltip or its control goes, only the first holds. `unit` is the
+/// canvas's unit in pixels.
+std::string PointerFault(const QQuickItem& balloon, const std::optional<QRectF>& control,
+                         double unit) {
+  const QPointF base = balloon.property("point").toPointF();
+  const QPointF tip = balloon.property("tip").toPointF();
+  // Outward from the edge that the base lies on.
+  QPointF outward;
+  if (std::abs(base.x()) < 0.5) {
+    outward = {-1, 0};
+  } else if (std::abs(base.x() - balloon.width()) < 0.5) {
+    outward = {1, 0};
+  } else if (std::abs(base.y()) < 0.5) {
+    outward = {0, -1};
+  } else if (std::abs(base.y() - balloon.height()) < 0.5) {
+    outward = {0, 1};
+  } else {
+    return "the pointer starts inside its bubble";
+  }
+  if (QPointF::dotProduct(tip - base, outward) < 1) return "the pointer runs across its bubble";
+  if (!control) return "";
+  const QPointF step = balloon.mapToScene({1, 0}) - balloon.mapToScene({0, 0});
+  const double growing = 1 - std::hypot(step.x(), step.y()) / unit;
+  const double reach =
+      4 * unit + std::max(0.0, growing) * DistanceTo(BoxOf(balloon).center(), *control);
+  if (DistanceTo(balloon.mapToScene(tip), *control) > reach) {
+    return "the pointer falls short of its control";
+  }
+  return "";
+}
 
-TEST(Menus, EveryTooltipLeavesTheTopViewReadable) { ExpectEveryTooltipClear(true); }
+/// Where the tooltips see the control, in pixels; none if they do not.
+std::optional<QRectF> ControlBox(QQuickItem& tooltips, const std::string& path) {
+  QVariant box;
+  EXPECT_TRUE(QMetaObject::invokeMethod(&tooltips, "boxOf", Q_RETURN_ARG(QVariant, box),
+                                        Q_ARG(QString, QString::fromStdString(path))));
+  const QVariantMap sides = box.toMap();
+  if (sides.isEmpty()) return std::nullopt;
+  return tooltips.mapRectToScene(QRectF(sides["x"].toDouble(), sides["y"].toDouble(),
+                                        sides["width"].toDouble(), sides["height"].toDouble()));
+}
+
+/// The first fault of each tooltip's pointer, and on how many frames pointers were drawn.
+struct PointersSeen {
+  std::map<int, std::string> faults;
+  int frames = 0;
+  /// Where each tooltip's control was on the last frame, and for how many frames it has stood.
+  std::map<int, std::pair<QRectF, int>> controls;
+};
+
+/// The tooltips look at the screen every 30 ms, and a bubble whose control has moved waits for a
+/// new place: for two frames after its control moves, it may point where the control stood.
+constexpr int kFollowFrames = 2;
+
+/// Checks the pointer of each tooltip that is drawn on this frame, those on their way in or out
+/// among them.
+void ExpectPointersOut(WindowDriver& driver, BoardScene& scene, PointersSeen& seen) {
+  QQuickItem& root = *driver.window().contentItem();
+  const QQuickItem* canvas =
+      Find(root, [](const QQuickItem& item) { return IsA(item, "UnitCanvas"); });
+  auto* tooltips = const_cast<QQuickItem*>(
+      Find(root, [](const QQuickItem& item) { return IsA(item, "Tooltips"); }));
+  ASSERT_TRUE(canvas && tooltips);
+  bool drawn = false;
+  for (int number = 1; number <= kTooltipCount; ++number) {
+    const Tooltip& tooltip = scene.help[number];
+    // Where its control stands while it is up, drawn or waiting.
+    const std::string anchor = tooltip.Anchor.text();
+    const Node* control = scene.Find(anchor);
+    const bool staying = tooltip.shown() && control && control->Visible();
+    const std::optional<QRectF> target = staying ? ControlBox(*tooltips, anchor) : std::nullopt;
+    auto& [was, still] = seen.controls[number];
+    still = target && *target == was ? still + 1 : 0;
+    was = target.value_or(QRectF());
+
+    const QString path = QString::fromStdString(tooltip.Path());
+    const QQuickItem* bubble =
+        Find(*tooltips, [&](const QQuickItem& item) { return item.objectName() == path; });
+    const QQuickItem* balloon =
+        bubble && Drawn(*bubble)
+            ? Find(*bubble,
+                   [](const QQuickItem& item) { return IsA(item, "Balloon") && Drawn(item); })
+            : nullptr;
+    if (!balloon) continue;
+    drawn = true;
+    std::string fault =
+        PointerFault(*balloon, still >= kFollowFrames ? target : std::nullopt, canvas->scale());
+    if (!fault.empty() && !seen.faults.contains(number)) {
+      const QRectF box = BoxOf(*balloon);
+      fault += " on frame " + std::to_string(seen.frames) + ", with the bubble at " +
+               std::to_string(box.x()) + ", " + std::to_string(box.y());
+      seen.faults.emplace(number, fault);
+    }
+  }
+  if (drawn) ++seen.frames;
+}
+
+/// A tour of the tooltips, with the computers of the other seats.
+struct Tour {
+  bool top_view = false;
+  int seats = 2;
+  Language language = Language::kEn;
+  QSize size = kPhone;
+};
+
+/// Every tour: in both views, with two, four and five seats, in both languages and at both sizes.
+std::vector<Tour> Tours() {
+  std::vector<Tour> tours;
+  for (const bool top_view : {false, true}) {
+    for (const int seats : {2, 4, 5}) {
+      for (const Language language : {Language::kRu, Language::kEn}) {
+        for (const QSize size : {kPhone, kDesktop})
+          tours.push_back({top_view, seats, language, size});
+      }
+    }
+  }
+  return tours;
+}
+
+std::string NameOf(const testing::TestParamInfo<Tour>& info) {
+  const Tour& tour = info.param;
+  return std::string(tour.top_view ? "TopView" : "Table") + "Of" + std::to_string(tour.seats) +
+         (tour.language == Language::kRu ? "InRussian" : "InEnglish") +
+         (tour.size == kPhone ? "OnAPhone" : "OnADesktop");
+}
+
+/// The tooltips that may find no room on a phone, and wait until their moment has passed: the
+/// colour and the computer switch of the set-up, packed in among other controls, and the
+/// auction's, which comes with the buy's and has the deed card, the price and the hint all round.
+/// With four or five plates down the left, the first purchase's, three lines long in Russian, has
+/// room neither beside the deed nor below it; with five, the gold bars' comes with the panel's
+/// own three.
+std::set<int> MayWait(const Tour& tour) {
+  if (tour.size != kPhone) return {};
+  std::set<int> waiting{2, 4, 10};
+  if (tour.seats >= 4 && tour.language == Language::kRu) waiting.insert(8);
+  if (tour.seats == 5) waiting.insert(20);
+  return waiting;
+}
+
+/// Tours the tooltips and sees them drawn: at each stop nothing is hidden, and on every frame each
+/// pointer leaves its bubble toward its control.
+struct EveryTooltip : testing::TestWithParam<Tour> {};
+
+TEST_P(EveryTooltip, LeavesTheScreenReadable) {
+  const Tour& tour = GetParam();
+  const std::set<int> may_wait = MayWait(tour);
+  std::set<int> seen;
+  PointersSeen pointers;
+  TourTooltips(
+      tour.language, tour.size, tour.top_view, tour.seats,
+      [&](WindowDriver& driver, BoardScene& scene) { ExpectTooltipsClear(driver, scene, seen); },
+      [&](WindowDriver& driver, BoardScene& scene) { ExpectPointersOut(driver, scene, pointers); });
+  std::string missing;
+  for (int number = 1; number <= kTooltipCount; ++number) {
+    if (!seen.contains(number) && !may_wait.contains(number))
+      missing += ' ' + std::to_string(number);
+  }
+  EXPECT_EQ(missing, "") << "never drawn";
+  EXPECT_GT(pointers.frames, 0);
+  for (const auto& [number, fault] : pointers.faults) ADD_FAILURE() << number << ": " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, EveryTooltip, testing::ValuesIn(Tours()), NameOf);
 
 TEST(Menus, ATooltipGoesWhenItsControlIsFoldedAway) {
   constexpr int kPanelTooltip = 19;

@@ -567,7 +567,9 @@ struct PanelAndNeighbours {
       const QQuickItem* item = open.back();
       open.pop_back();
       if (!item->isVisible() || item->opacity() == 0 || IsA(*item, "World")) continue;
-      const auto box = [](const QQuickItem* of) { return of->mapRectToScene({{0, 0}, of->size()}); };
+      const auto box = [](const QQuickItem* of) {
+        return of->mapRectToScene({{0, 0}, of->size()});
+      };
       const QString name = item->objectName();
       if (IsA(*item, "UnitCanvas")) unit = item->scale();
       if (IsA(*item, "PurchaseOffer")) sale = box(item);
@@ -685,7 +687,8 @@ TEST(AuctionPanel, ComesWhereItStays) {
     WindowDriver driver{watcher, size};
     DrawFrames(driver, 1);
     const auto decline = [&] {
-      EXPECT_TRUE(mover.TapOperation({OperationType::kDeclineField, 0, mover.state().players.player}));
+      EXPECT_TRUE(
+          mover.TapOperation({OperationType::kDeclineField, 0, mover.state().players.player}));
     };
     const auto asked = [&] {
       return std::ranges::any_of(match, [](Table& device) { return device.AwaitsTap(); });

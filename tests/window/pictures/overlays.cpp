@@ -32,7 +32,7 @@ TEST(Overlays, SetUp) {
 
 TEST(Overlays, Tooltips) {
   for (const bool top_view : {false, true}) {
-    TourTooltips(PictureLanguage(), kDesktop, top_view,
+    TourTooltips(PictureLanguage(), kDesktop, top_view, 2,
                  [&](WindowDriver& driver, BoardScene& scene) {
                    std::string name = top_view ? "tooltip-top" : "tooltip";
                    for (int tooltip = 1; tooltip <= kTooltipCount; ++tooltip) {
