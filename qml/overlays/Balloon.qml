@@ -62,7 +62,7 @@ Rectangle {
         color: balloon.color
     }
 
-    // Its base lies inside the bubble, which hides the base's rim.
+    // Its base lies inside the bubble, whose body hides the base's rim.
     Shape {
         id: tail
 
@@ -88,6 +88,13 @@ Rectangle {
             PathLine { x: balloon.tip.x; y: balloon.tip.y }
             PathLine { x: balloon.point.x + tail.inwardX - tail.acrossX; y: balloon.point.y + tail.inwardY - tail.acrossY }
         }
+    }
+
+    // The body again, over the pointers' bases, whatever order their shapes are drawn in.
+    Rectangle {
+        anchors.fill: parent
+        radius: balloon.radius
+        color: balloon.color
     }
 
     Caption {
