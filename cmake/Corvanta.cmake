@@ -30,16 +30,21 @@ function(corvanta_library name)
   target_link_libraries(corvanta_${name} PUBLIC ${ARG_USES})
 endfunction()
 
-# corvanta_tests(<name> [USES <target>...])
-# The *_test.cpp files of the current folder as one GoogleTest program.
+# corvanta_tests(<name> [USES <target>...] [PROPERTIES <property> <value>...])
+# The *_test.cpp files of the current folder as one GoogleTest program. PROPERTIES are set on each
+# of its tests.
 function(corvanta_tests name)
-  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS *_test.cpp)
   add_executable(${name}_tests ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
+  set(properties)
+  if(ARG_PROPERTIES)
+    set(properties PROPERTIES ${ARG_PROPERTIES})
+  endif()
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
-                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()
 
 # corvanta_full_test(<name> <command>...)

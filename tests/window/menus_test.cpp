@@ -216,16 +216,26 @@ void ExpectNothingHidden(const Hiding& hiding, const std::vector<QRectF>& boxes)
   }
 }
 
+/// The canvas, whose scale is the unit in pixels, and the tooltips' layer over it.
+struct TooltipLayer {
+  explicit TooltipLayer(const QQuickItem& root)
+      : canvas(Find(root, [](const QQuickItem& item) { return IsA(item, "UnitCanvas"); })),
+        tooltips(const_cast<QQuickItem*>(
+            Find(root, [](const QQuickItem& item) { return IsA(item, "Tooltips"); }))) {}
+
+  const QQuickItem* canvas;
+  QQuickItem* tooltips;
+};
+
 /// Checks each tooltip that is drawn, and notes which they are. A tooltip that finds no room may
 /// wait unseen for another to go.
 void ExpectTooltipsClear(WindowDriver& driver, BoardScene& scene, std::set<int>& seen) {
   // A tooltip may point from some way off, where there is no room beside its control.
   constexpr double kFarthest = 170;
   QQuickItem& root = *driver.window().contentItem();
-  const QQuickItem* canvas =
-      Find(root, [](const QQuickItem& item) { return IsA(item, "UnitCanvas"); });
-  auto* tooltips = const_cast<QQuickItem*>(
-      Find(root, [](const QQuickItem& item) { return IsA(item, "Tooltips"); }));
+  const TooltipLayer layer(root);
+  const QQuickItem* canvas = layer.canvas;
+  QQuickItem* tooltips = layer.tooltips;
   ASSERT_TRUE(canvas && tooltips);
   std::vector<Hiding> drawn;
   std::vector<QRectF> controls;
@@ -324,10 +334,9 @@ constexpr int kFollowFrames = 2;
 /// among them.
 void ExpectPointersOut(WindowDriver& driver, BoardScene& scene, PointersSeen& seen) {
   QQuickItem& root = *driver.window().contentItem();
-  const QQuickItem* canvas =
-      Find(root, [](const QQuickItem& item) { return IsA(item, "UnitCanvas"); });
-  auto* tooltips = const_cast<QQuickItem*>(
-      Find(root, [](const QQuickItem& item) { return IsA(item, "Tooltips"); }));
+  const TooltipLayer layer(root);
+  const QQuickItem* canvas = layer.canvas;
+  QQuickItem* tooltips = layer.tooltips;
   ASSERT_TRUE(canvas && tooltips);
   bool drawn = false;
   for (int number = 1; number <= kTooltipCount; ++number) {
