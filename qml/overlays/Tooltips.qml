@@ -140,7 +140,7 @@ Item {
         return { index, sizes: bubble.sizes(), target, kept: target ? explainedBoxes(anchor) : [] };
     }
 
-    // Boxes are in whole units.
+    // Whether two boxes are one, give or take the unit to which they are rounded.
     function sameBox(one: var, other: var): bool {
         const near = (a, b) => Math.abs(a - b) <= 1;
         return !!one && !!other && near(one.x, other.x) && near(one.y, other.y) && near(one.width, other.width) && near(one.height, other.height);
